@@ -1,0 +1,3 @@
+#include "classlib/core/ccmdtarget.h"
+
+IMPLEMENT_DYNAMIC(CCmdTarget, CObject)

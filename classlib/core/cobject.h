@@ -1,0 +1,55 @@
+#pragma once
+
+// Root of the class library's object hierarchy with run-time class records
+// and dynamic creation by record.
+
+class CObject;
+
+struct CRuntimeClass {
+    const char* m_lpszClassName;
+    int m_nObjectSize;
+    unsigned int m_wSchema;  // 0xFFFF for classes that are not serializable
+    CObject* (*m_pfnCreateObject)();
+    const CRuntimeClass* m_pBaseClass;
+
+    // A new object of this class, or nullptr when the class is not dynamically creatable.
+    CObject* CreateObject() const;
+    bool IsDerivedFrom(const CRuntimeClass* base) const;
+};
+
+class CObject {
+public:
+    virtual ~CObject() = default;
+    virtual const CRuntimeClass* GetRuntimeClass() const;
+    virtual void AssertValid() const {}
+
+    bool IsKindOf(const CRuntimeClass* runtimeClass) const;
+
+    static const CRuntimeClass classCObject;
+
+protected:
+    CObject() = default;
+};
+
+#define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
+
+#define DECLARE_DYNAMIC(class_name)                             \
+public:                                                         \
+    static const CRuntimeClass class##class_name;               \
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+#define DECLARE_DYNCREATE(class_name) \
+    DECLARE_DYNAMIC(class_name)       \
+    static CObject* CreateObject();
+
+#define IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema, creator)                   \
+    const CRuntimeClass class_name::class##class_name = {                                     \
+        #class_name, sizeof(class_name), schema, creator, RUNTIME_CLASS(base_class_name)};    \
+    const CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
+
+#define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
+    IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, nullptr)
+
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)              \
+    CObject* class_name::CreateObject() { return new class_name; }    \
+    IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, class_name::CreateObject)
