@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+
+#include "classlib/core/debug.h"
+
 // Root of the class library's object hierarchy with run-time class records
 // and dynamic creation by record.
 
@@ -21,9 +25,17 @@ class CObject {
 public:
     virtual ~CObject() = default;
     virtual const CRuntimeClass* GetRuntimeClass() const;
-    virtual void AssertValid() const {}
+    virtual void AssertValid() const;
+    virtual void Dump(CDumpContext& dc) const;
 
     bool IsKindOf(const CRuntimeClass* runtimeClass) const;
+
+    // DEBUG_NEW passes the allocating source file and line, which are noted
+    // for the object's lifetime (AfxGetAllocationSource).
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const char* file, int line);
+    static void operator delete(void* p);
+    static void operator delete(void* p, const char* file, int line);
 
     static const CRuntimeClass classCObject;
 
@@ -50,6 +62,8 @@ public:                                                         \
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
     IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, nullptr)
 
+// The creator allocates with the debug allocator, so a file that defines
+// `new` as DEBUG_NEW records its own source file and line.
 #define IMPLEMENT_DYNCREATE(class_name, base_class_name)              \
     CObject* class_name::CreateObject() { return new class_name; }    \
     IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, class_name::CreateObject)

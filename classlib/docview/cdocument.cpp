@@ -1,14 +1,30 @@
 #include "classlib/docview/cdocument.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <algorithm>
+#include <fstream>
 
+#include "classlib/app/cwinapp.h"
+#include "classlib/app/message_box.h"
+#include "classlib/core/ids.h"
+#include "classlib/docview/carchive.h"
+#include "classlib/docview/cdoctemplate.h"
 #include "classlib/docview/cview.h"
+#include "classlib/frame/cframewnd.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
+    ON_COMMAND(ID_FILE_CLOSE, &CDocument::OnFileClose)
+    ON_COMMAND(ID_FILE_SAVE, &CDocument::OnFileSave)
+    ON_COMMAND(ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs)
+END_MESSAGE_MAP()
 
 CDocument::~CDocument()
 {
     for (CView* view : m_views) view->m_pDocument = nullptr;
+    if (m_pDocTemplate) m_pDocTemplate->RemoveDocument(this);
 }
 
 void CDocument::AddView(CView* view)
@@ -16,10 +32,133 @@ void CDocument::AddView(CView* view)
     if (view->m_pDocument) view->m_pDocument->RemoveView(view);
     m_views.push_back(view);
     view->m_pDocument = this;
+    UpdateFrameCounts();
 }
 
 void CDocument::RemoveView(CView* view)
 {
     std::erase(m_views, view);
     if (view->m_pDocument == this) view->m_pDocument = nullptr;
+    if (m_views.empty() && m_bAutoDelete) {
+        OnCloseDocument();
+        return;
+    }
+    UpdateFrameCounts();
+}
+
+BOOL CDocument::OnNewDocument()
+{
+    DeleteContents();
+    m_strPathName.clear();
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnOpenDocument(const char* lpszPathName)
+{
+    std::fstream file(lpszPathName, std::ios::in | std::ios::binary);
+    if (!file) {
+        AfxMessageBox((std::string("Cannot open the file ") + lpszPathName + ".").c_str(), MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    DeleteContents();
+    CArchive ar(file, CArchive::load);
+    Serialize(ar);
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(const char* lpszPathName)
+{
+    std::fstream file(lpszPathName, std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!file) {
+        AfxMessageBox((std::string("Cannot write the file ") + lpszPathName + ".").c_str(), MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    CArchive ar(file, CArchive::store);
+    Serialize(ar);
+    file.close();
+    if (file.fail()) return FALSE;
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+void CDocument::Serialize(CArchive&) {}
+
+void CDocument::OnCloseDocument()
+{
+    // Destroying the frames removes the views; the document must not delete
+    // itself on the way.
+    const BOOL autoDelete = m_bAutoDelete;
+    m_bAutoDelete = FALSE;
+    while (!m_views.empty()) {
+        CView* view = m_views.front();
+        CFrameWnd* frame = view->GetParentFrame();
+        if (frame && frame->GetWidget()) {
+            frame->DestroyWindow();
+        } else {
+            RemoveView(view);
+        }
+    }
+    DeleteContents();
+    if (autoDelete) delete this;
+}
+
+BOOL CDocument::DoSave(const char* lpszPathName, BOOL bReplace)
+{
+    std::string path = lpszPathName ? lpszPathName : "";
+    if (path.empty()) {
+        const QString chosen = QFileDialog::getSaveFileName(nullptr, QString(), QString::fromStdString(m_strTitle));
+        if (chosen.isEmpty()) return FALSE;
+        path = chosen.toStdString();
+    }
+    if (!OnSaveDocument(path.c_str())) return FALSE;
+    if (bReplace) SetPathName(path);
+    return TRUE;
+}
+
+void CDocument::OnFileClose()
+{
+    OnCloseDocument();
+}
+
+void CDocument::OnFileSave()
+{
+    DoSave(m_strPathName.empty() ? nullptr : m_strPathName.c_str());
+}
+
+void CDocument::OnFileSaveAs()
+{
+    DoSave(nullptr);
+}
+
+void CDocument::SetTitle(const std::string& title)
+{
+    m_strTitle = title;
+    UpdateFrameCounts();
+}
+
+void CDocument::SetPathName(const std::string& pathName, BOOL bAddToMRU)
+{
+    const QFileInfo info(QString::fromStdString(pathName));
+    m_strPathName = info.absoluteFilePath().toStdString();
+    SetTitle(info.fileName().toStdString());
+    if (bAddToMRU && AfxGetApp()) AfxGetApp()->AddToRecentFileList(m_strPathName.c_str());
+}
+
+void CDocument::UpdateFrameCounts()
+{
+    std::vector<CFrameWnd*> frames;
+    for (CView* view : m_views) {
+        CFrameWnd* frame = view->GetParentFrame();
+        if (frame && std::find(frames.begin(), frames.end(), frame) == frames.end()) frames.push_back(frame);
+    }
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        frames[i]->SetWindowText(frames.size() == 1 ? m_strTitle : m_strTitle + ":" + std::to_string(i + 1));
+        frames[i]->OnUpdateFrameTitle(TRUE);
+    }
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pMainWnd) {
+        if (auto* main = dynamic_cast<CFrameWnd*>(app->m_pMainWnd)) main->OnUpdateFrameTitle(TRUE);
+    }
 }

@@ -1,10 +1,120 @@
 #include "classlib/docview/cview.h"
 
+#include <QPainter>
+
+#include "classlib/core/ids.h"
+#include "classlib/docview/cdoctemplate.h"
 #include "classlib/docview/cdocument.h"
+#include "classlib/frame/cframewnd.h"
+#include "classlib/frame/frame_widgets.h"
+#include "classlib/gdi/printer_dc.h"
+#include "classlib/docview/view_printing.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
+
+BEGIN_MESSAGE_MAP(CView, CWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
 
 CView::~CView()
 {
     if (m_pDocument) m_pDocument->RemoveView(this);
+}
+
+BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, bool probeOnly)
+{
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, probeOnly)) return TRUE;
+    return m_pDocument && m_pDocument->OnCmdMsg(nID, nCode, pExtra, probeOnly);
+}
+
+QWidget* CView::CreateViewWidget(QWidget* parent)
+{
+    return new ViewWidget(this, parent);
+}
+
+BOOL CView::Create(CFrameWnd* pParentFrame, CCreateContext* pContext)
+{
+    m_pFrame = pParentFrame;
+    if (pContext && pContext->m_pCurrentDoc) pContext->m_pCurrentDoc->AddView(this);
+    CREATESTRUCT cs;
+    cs.style = static_cast<LONG>(WS_CHILD | WS_VISIBLE);
+    cs.dwExStyle = WS_EX_CLIENTEDGE;
+    cs.lpCreateParams = pContext;
+    if (!PreCreateWindow(cs)) {
+        delete this;
+        return FALSE;
+    }
+    QWidget* widget = CreateViewWidget(pParentFrame->GetWidget());
+    pParentFrame->SetViewWidget(widget);
+    return CreateOnWidget(widget, cs);
+}
+
+int CView::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    return CWnd::OnCreate(lpCreateStruct);
+}
+
+void CView::PostNcDestroy()
+{
+    delete this;
+}
+
+void CView::OnInitialUpdate()
+{
+    OnUpdate(nullptr, 0, nullptr);
+}
+
+void CView::OnUpdate(CView*, LPARAM, CObject*)
+{
+    Invalidate(TRUE);
+}
+
+void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
+
+void CView::PreparePainter(QPainter&) {}
+
+void CView::PaintOn(QPainter& painter)
+{
+    PreparePainter(painter);
+    CPainterDC dc(painter);
+    OnPrepareDC(&dc, nullptr);
+    OnDraw(&dc);
+}
+
+BOOL CView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    return DoPreparePrinting(pInfo);
+}
+
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnPrint(CDC* pDC, CPrintInfo*)
+{
+    OnDraw(pDC);
+}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
+{
+    return AfxPreparePrinter(this, pInfo);
+}
+
+void CView::PrintPage(QPainter& painter, CPrintInfo* pInfo)
+{
+    CPrinterDC dc(painter);
+    OnBeginPrinting(&dc, pInfo);
+    OnPrepareDC(&dc, pInfo);
+    OnPrint(&dc, pInfo);
+    OnEndPrinting(&dc, pInfo);
+}
+
+void CView::OnFilePrint(UINT nID)
+{
+    AfxPrintView(this, nID == ID_FILE_PRINT_DIRECT);
+}
+
+void CView::OnFilePrintPreview()
+{
+    AfxPrintPreviewView(this);
 }

@@ -1,21 +1,66 @@
 #include "classlib/wnd/cwnd.h"
 
+#include <QAbstractScrollArea>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+
+#include "classlib/app/message_box.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
-CWnd::~CWnd() = default;
+BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
+END_MESSAGE_MAP()
+
+CWnd::~CWnd()
+{
+    delete m_widgetWatch;
+    if (m_widget) {
+        QWidget* widget = m_widget;
+        m_widget = nullptr;
+        delete widget;
+    }
+}
 
 void CWnd::AttachWidget(QWidget* widget)
 {
+    delete m_widgetWatch;
+    m_widgetWatch = nullptr;
     m_widget = widget;
     if (widget) {
-        QObject::connect(widget, &QObject::destroyed, [this, widget] {
+        m_widgetWatch = new QObject;
+        QObject::connect(widget, &QObject::destroyed, m_widgetWatch, [this, widget] {
             if (m_widget == widget) m_widget = nullptr;
         });
     }
+}
+
+void CWnd::WidgetDestroyed()
+{
+    if (!m_widget) return;
+    SendMessage(WM_DESTROY);
+    m_widget = nullptr;
+    delete m_widgetWatch;
+    m_widgetWatch = nullptr;
+    PostNcDestroy();
+}
+
+BOOL CWnd::CreateOnWidget(QWidget* widget, CREATESTRUCT& cs)
+{
+    AttachWidget(widget);
+    if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+        DestroyWindow();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CWnd::DestroyWindow()
+{
+    if (!m_widget) return FALSE;
+    delete m_widget;  // the widget's destructor calls WidgetDestroyed
+    return TRUE;
 }
 
 void CWnd::SetWindowText(const std::string& text)
@@ -38,5 +83,94 @@ BOOL CWnd::EnableWindow(BOOL enable)
 
 void CWnd::Invalidate(BOOL)
 {
-    if (m_widget) m_widget->update();
+    if (auto* area = dynamic_cast<QAbstractScrollArea*>(m_widget)) {
+        area->viewport()->update();
+    } else if (m_widget) {
+        m_widget->update();
+    }
+}
+
+void CWnd::UpdateWindow()
+{
+    if (m_widget) m_widget->repaint();
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow)
+{
+    if (!m_widget) return FALSE;
+    const BOOL wasVisible = m_widget->isVisible();
+    m_widget->setVisible(nCmdShow != 0);
+    return wasVisible;
+}
+
+BOOL CWnd::IsWindowVisible() const
+{
+    return m_widget && m_widget->isVisible();
+}
+
+UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void*)
+{
+    if (!m_widget || nIDEvent == 0) return 0;
+    KillTimer(nIDEvent);
+    auto* timer = new QTimer(m_widget);
+    timer->setObjectName(QStringLiteral("afx_timer_%1").arg(nIDEvent));
+    QObject::connect(timer, &QTimer::timeout, m_widget, [this, nIDEvent] { SendMessage(WM_TIMER, nIDEvent); });
+    timer->start(static_cast<int>(nElapse));
+    return nIDEvent;
+}
+
+BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
+{
+    if (!m_widget) return FALSE;
+    QTimer* timer = m_widget->findChild<QTimer*>(QStringLiteral("afx_timer_%1").arg(nIDEvent),
+                                                  Qt::FindDirectChildrenOnly);
+    if (!timer) return FALSE;
+    delete timer;
+    return TRUE;
+}
+
+int CWnd::MessageBox(const char* text, const char* caption, UINT type)
+{
+    return AfxShowMessageBox(m_widget, text, caption, type);
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return WindowProc(message, wParam, lParam);
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND) return OnCommand(wParam, lParam);
+    const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message, 0, 0);
+    if (!entry) return 0;
+    AfxMsgArgs args;
+    args.wParam = wParam;
+    args.lParam = lParam;
+    return entry->pfn(this, args);
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
+{
+    return OnCmdMsg(static_cast<UINT>(wParam & 0xFFFF), CN_COMMAND, nullptr);
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT&)
+{
+    return TRUE;
+}
+
+int CWnd::OnCreate(LPCREATESTRUCT)
+{
+    return static_cast<int>(Default());
+}
+
+void CWnd::OnDestroy()
+{
+    Default();
+}
+
+void CWnd::OnTimer(UINT_PTR)
+{
+    Default();
 }

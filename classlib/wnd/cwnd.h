@@ -5,10 +5,27 @@
 #include "classlib/core/ccmdtarget.h"
 #include "classlib/core/types.h"
 
+class QObject;
 class QWidget;
+
+// Message-box type bits: buttons in the low nibble, icon in the next.
+constexpr UINT MB_OK = 0x00;
+constexpr UINT MB_OKCANCEL = 0x01;
+constexpr UINT MB_ABORTRETRYIGNORE = 0x02;
+constexpr UINT MB_YESNOCANCEL = 0x03;
+constexpr UINT MB_YESNO = 0x04;
+constexpr UINT MB_RETRYCANCEL = 0x05;
+constexpr UINT MB_ICONHAND = 0x10;
+constexpr UINT MB_ICONERROR = 0x10;
+constexpr UINT MB_ICONQUESTION = 0x20;
+constexpr UINT MB_ICONEXCLAMATION = 0x30;
+constexpr UINT MB_ICONWARNING = 0x30;
+constexpr UINT MB_ICONASTERISK = 0x40;
+constexpr UINT MB_ICONINFORMATION = 0x40;
 
 // A window object. The C++ object exists before and after its Qt widget:
 // the widget is made by the window kind's creation function and attached.
+// Window messages reach the object through SendMessage and its message map.
 class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
 public:
@@ -26,7 +43,44 @@ public:
     std::string GetWindowText() const;
     BOOL EnableWindow(BOOL enable = TRUE);
     void Invalidate(BOOL erase = TRUE);
+    void UpdateWindow();
+    BOOL ShowWindow(int nCmdShow);
+    BOOL IsWindowVisible() const;
+    // Destroys the widget now: WM_DESTROY reaches this object, then PostNcDestroy.
+    BOOL DestroyWindow();
+
+    // Starts timer nIDEvent (period in ms) that sends WM_TIMER to this window;
+    // returns nIDEvent, or 0 when there is no window or the id is 0.
+    UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, void* lpTimerFunc);
+    BOOL KillTimer(UINT_PTR nIDEvent);
+
+    int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK);
+
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    // Runs after the window is gone; windows that own themselves delete themselves here.
+    virtual void PostNcDestroy() {}
+
+    // Called by the class library's widgets when their widget is being destroyed.
+    void WidgetDestroyed();
+
+    // Default handlers that derived maps name as their base.
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnDestroy();
+    void OnTimer(UINT_PTR nIDEvent);
+
+    DECLARE_MESSAGE_MAP()
+
+protected:
+    // Creates the window on an already made widget: attaches it, sends
+    // WM_CREATE and destroys the widget again when OnCreate returns -1.
+    BOOL CreateOnWidget(QWidget* widget, CREATESTRUCT& cs);
+    LRESULT Default() { return 0; }
 
 private:
     QWidget* m_widget = nullptr;
+    QObject* m_widgetWatch = nullptr;  // receives the widget's destruction; dies with this object
 };

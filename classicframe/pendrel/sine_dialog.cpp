@@ -1,0 +1,116 @@
+#include "classicframe/pendrel/sine_dialog.h"
+
+#include "classicframe/pendrel/dialog_ids.h"
+#include "classlib/dialogs/ddx.h"
+#include "classlib/dialogs/scroll_step.h"
+
+BEGIN_MESSAGE_MAP(CDialog2, CDialog)
+    ON_WM_HSCROLL()
+END_MESSAGE_MAP()
+
+namespace {
+
+int FrequencyBarPosition(float f)
+{
+    return TruncateScrollPosition(static_cast<double>(f) / 15000 * 150);
+}
+
+struct AmplitudeStep {
+    double below;  // the text applies when a < below
+    const char* text;
+    double value;
+};
+
+const AmplitudeStep kAmplitudeSteps[] = {
+    {0.09, "0.0", 0.0}, {0.19, "0.1", 0.1}, {0.29, "0.2", 0.2}, {0.39, "0.3", 0.3},
+    {0.49, "0.4", 0.4}, {0.59, "0.5", 0.5}, {0.69, "0.6", 0.6}, {0.79, "0.7", 0.7},
+    {0.89, "0.8", 0.8}, {0.99, "0.9", 0.9},
+};
+
+}  // namespace
+
+CDialog2::CDialog2(CWnd* pParent) : CDialog(IDD_DIALOG2, pParent) {}
+
+void CDialog2::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_CBString(pDX, IDC_A1, m_a1);
+    DDX_CBString(pDX, IDC_A2, m_a2);
+    DDX_CBString(pDX, IDC_A3, m_a3);
+    DDX_Text(pDX, IDC_F1, m_f1);
+    DDX_Text(pDX, IDC_F2, m_f2);
+    DDX_Text(pDX, IDC_F3, m_f3);
+}
+
+BOOL CDialog2::OnInitDialog()
+{
+    const int p1 = FrequencyBarPosition(m_f1);
+    const int p2 = FrequencyBarPosition(m_f2);
+    const int p3 = FrequencyBarPosition(m_f3);
+    m_pF1Bar = static_cast<CScrollBar*>(GetDlgItem(IDC_F1_BAR));
+    m_pF2Bar = static_cast<CScrollBar*>(GetDlgItem(IDC_F2_BAR));
+    m_pF3Bar = static_cast<CScrollBar*>(GetDlgItem(IDC_F3_BAR));
+    m_pF1Bar->SetScrollRange(0, 150, TRUE);
+    m_pF1Bar->SetScrollPos(p1, TRUE);
+    m_pF2Bar->SetScrollRange(0, 150, TRUE);
+    m_pF2Bar->SetScrollPos(p2, TRUE);
+    m_pF3Bar->SetScrollRange(0, 150, TRUE);
+    m_pF3Bar->SetScrollPos(p3, TRUE);
+    return CDialog::OnInitDialog();
+}
+
+void CDialog2::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    const std::optional<int> p = ApplyScrollStep(nSBCode, nPos, pScrollBar);
+    if (!p) return;
+    if (pScrollBar == m_pF1Bar)
+        GetDlgItem(IDC_F1)->SetWindowText(FrequencyText(*p));
+    else if (pScrollBar == m_pF2Bar)
+        GetDlgItem(IDC_F2)->SetWindowText(FrequencyText(*p));
+    else if (pScrollBar == m_pF3Bar)
+        GetDlgItem(IDC_F3)->SetWindowText(FrequencyText(*p));
+}
+
+std::string FrequencyText(int p)
+{
+    return std::to_string(p * 100);
+}
+
+std::string AmplitudeText(double a)
+{
+    for (const AmplitudeStep& step : kAmplitudeSteps) {
+        if (a < step.below) return step.text;
+    }
+    return a == 1.0 ? "1.0" : "";
+}
+
+void AmplitudeFromText(const std::string& text, double& a)
+{
+    for (const AmplitudeStep& step : kAmplitudeSteps) {
+        if (text == step.text) {
+            a = step.value;
+            return;
+        }
+    }
+    if (text == "1.0") a = 1.0;
+}
+
+void LoadSineDialog(CDialog2& dlg, double a1, double f1, double a2, double f2, double a3, double f3)
+{
+    dlg.m_a1 = AmplitudeText(a1);
+    dlg.m_f1 = static_cast<float>(f1);
+    dlg.m_a2 = AmplitudeText(a2);
+    dlg.m_f2 = static_cast<float>(f2);
+    dlg.m_a3 = AmplitudeText(a3);
+    dlg.m_f3 = static_cast<float>(f3);
+}
+
+void TakeSineDialog(const CDialog2& dlg, double& a1, double& f1, double& a2, double& f2, double& a3, double& f3)
+{
+    AmplitudeFromText(dlg.m_a1, a1);
+    f1 = dlg.m_f1;
+    AmplitudeFromText(dlg.m_a2, a2);
+    f2 = dlg.m_f2;
+    AmplitudeFromText(dlg.m_a3, a3);
+    f3 = dlg.m_f3;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "classlib/docview/cscrollview.h"
+
+// What the three classic-frame views share: the scroll sizes set at creation
+// (twice the screen), the zoom state with its two commands, the zoom mapping
+// and the printing members. Each program's view adds its own map entries for
+// the zoom commands (their ids differ) and its drawing.
+class CClassicView : public CScrollView {
+    DECLARE_DYNAMIC(CClassicView)
+public:
+    double m_scaleX = 1.0;
+    double m_scaleY = 1.0;
+    int m_zoomLevel = 0;  // always within -5..5
+
+    // A logical coordinate zoomed to a device coordinate (x with m_scaleX, y with m_scaleY).
+    std::optional<int> ZoomX(double c) const;
+    std::optional<int> ZoomY(double c) const;
+
+    void AssertValid() const override;
+    void Dump(CDumpContext& dc) const override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnZoomIn();
+    void OnZoomOut();
+
+    DECLARE_MESSAGE_MAP()
+
+protected:
+    CClassicView() = default;
+};
+
+// Total, page and line scroll sizes for a screen of cx x cy pixels.
+struct ClassicScrollSizes {
+    SIZE total;
+    SIZE page;
+    SIZE line;
+};
+ClassicScrollSizes ClassicScrollSizesFor(int screenWidth, int screenHeight);

@@ -1,0 +1,47 @@
+#include "classicframe/yaltic/yaltic_doc.h"
+#include "classicframe/yaltic/yaltic_ids.h"
+#include "classicframe/yaltic/yaltic_view.h"
+#include "classicframe/shell/classic_app.h"
+#include "classlib/core/ids.h"
+#include "resources/classic/classic_resources.h"
+
+namespace {
+
+// Tool-bar slots from the left; ID_SEPARATOR is a gap.
+const UINT toolbarButtons[] = {
+    ID_FILE_NEW,
+    ID_FILE_OPEN,
+    ID_FILE_SAVE,
+    ID_SEPARATOR,
+    ID_DESIGN,
+    ID_SEPARATOR,
+    ID_AMPLITUDE,
+    ID_PHASE,
+    ID_WIDE_AMPLITUDE,
+    ID_WAVEFORM,
+    ID_SEPARATOR,
+    ID_ZOOM_OUT,
+    ID_ZOOM_IN,
+    ID_SEPARATOR,
+    ID_APP_ABOUT,
+};
+
+const ClassicProgram kYalticProgram = {
+    &YalticResources,
+    RUNTIME_CLASS(CYalticDoc),
+    RUNTIME_CLASS(CYalticView),
+    toolbarButtons,
+    sizeof(toolbarButtons) / sizeof(UINT),
+    389,
+    false,
+};
+
+}  // namespace
+
+// yaltic's application object.
+class CYalticApp : public CClassicApp {
+public:
+    CYalticApp() : CClassicApp(kYalticProgram) {}
+};
+
+CYalticApp theApplication;

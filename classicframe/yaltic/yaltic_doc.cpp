@@ -1,0 +1,5 @@
+#include "classicframe/yaltic/yaltic_doc.h"
+
+#define new DEBUG_NEW
+
+IMPLEMENT_DYNCREATE(CYalticDoc, CClassicDoc)

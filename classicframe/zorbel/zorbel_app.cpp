@@ -1,0 +1,50 @@
+#include "classicframe/zorbel/zorbel_doc.h"
+#include "classicframe/zorbel/zorbel_ids.h"
+#include "classicframe/zorbel/zorbel_view.h"
+#include "classicframe/shell/classic_app.h"
+#include "classlib/core/ids.h"
+#include "resources/classic/classic_resources.h"
+
+namespace {
+
+// Tool-bar slots from the left; ID_SEPARATOR is a gap.
+const UINT toolbarButtons[] = {
+    ID_FILE_NEW,
+    ID_FILE_OPEN,
+    ID_FILE_SAVE,
+    ID_SEPARATOR,
+    ID_RECTANGULAR_WINDOW,
+    ID_BARTLETT_WINDOW,
+    ID_HANNING_WINDOW,
+    ID_HAMMING_WINDOW,
+    ID_BLACKMAN_WINDOW,
+    ID_SEPARATOR,
+    ID_SETTINGS,
+    ID_SHOW_SIGNAL,
+    ID_SHOW_SPECTRUM,
+    ID_SEPARATOR,
+    ID_ZOOM_OUT,
+    ID_ZOOM_IN,
+    ID_SEPARATOR,
+    ID_APP_ABOUT,
+};
+
+const ClassicProgram kZorbelProgram = {
+    &ZorbelResources,
+    RUNTIME_CLASS(CZorbelDoc),
+    RUNTIME_CLASS(CZorbelView),
+    toolbarButtons,
+    sizeof(toolbarButtons) / sizeof(UINT),
+    394,
+    true,
+};
+
+}  // namespace
+
+// zorbel's application object.
+class CZorbelApp : public CClassicApp {
+public:
+    CZorbelApp() : CClassicApp(kZorbelProgram) {}
+};
+
+CZorbelApp theApplication;

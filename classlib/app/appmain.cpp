@@ -1,0 +1,87 @@
+#include "classlib/app/appmain.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QSocketNotifier>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "classlib/app/cwinapp.h"
+#include "classlib/bars/key_locks.h"
+#include "classlib/core/ids.h"
+#include "classlib/res/resource_set.h"
+#include "classlib/wnd/cwnd.h"
+
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+void OnTerminationSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(g_signalPipe[0], &byte, 1);
+}
+
+// The signal handler only writes to a socket; the message loop reads it and
+// closes the main window as the user would.
+void CloseOnTerminationSignals(QApplication& qtApp)
+{
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) return;
+    auto* notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, &qtApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, &qtApp, [] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t got = read(g_signalPipe[1], &byte, 1);
+        CWinApp* app = AfxGetApp();
+        if (app && app->m_pMainWnd) {
+            app->m_pMainWnd->SendMessage(WM_CLOSE);
+        } else {
+            QApplication::quit();
+        }
+    });
+    struct sigaction action = {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+}  // namespace
+
+bool AfxStartApplication(CWinApp* app, const std::vector<std::string>& arguments)
+{
+    AfxTrackKeyLocks();
+    if (!app->InitApplication()) return false;
+    if (app->m_pszAppName.empty()) {
+        const std::string* title = AfxGetResourceSet().FindString(AFX_IDS_APP_TITLE);
+        app->m_pszAppName = title ? *title : QApplication::applicationName().toStdString();
+    }
+    QApplication::setApplicationName(QString::fromStdString(app->m_pszAppName));
+    app->m_arguments = arguments;
+    // The message loop goes idle before it blocks: the time to bring the bars up to date.
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, qApp,
+                     [] {
+                         if (CWinApp* current = AfxGetApp()) current->OnIdle(0);
+                     });
+    return app->InitInstance() != FALSE;
+}
+
+int AfxWinMain(int argc, char** argv)
+{
+    CWinApp* app = AfxGetApp();
+    if (!app) return 1;
+    QApplication qtApp(argc, argv);
+    CloseOnTerminationSignals(qtApp);
+    const QStringList qtArguments = QApplication::arguments();
+    std::vector<std::string> arguments;
+    for (qsizetype i = 1; i < qtArguments.size(); ++i) arguments.push_back(qtArguments[i].toStdString());
+
+    if (!AfxStartApplication(app, arguments)) {
+        if (app->m_pMainWnd) app->m_pMainWnd->DestroyWindow();
+        app->ExitInstance();
+        return app->m_nStartExitCode;
+    }
+    app->Run();
+    return app->ExitInstance();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "classlib/app/command_line.h"
+#include "classlib/app/recent_file_list.h"
+#include "classlib/core/ccmdtarget.h"
+
+class CDocTemplate;
+class CDocument;
+class CWnd;
+class QPrinter;
+
+// The application object: one static instance per program. The entry routine
+// (AfxWinMain) runs InitInstance, the message loop and ExitInstance.
+class CWinApp : public CCmdTarget {
+    DECLARE_DYNAMIC(CWinApp)
+public:
+    // With a null name the title is taken from string 57344 at start-up.
+    explicit CWinApp(const char* lpszAppName = nullptr);
+    ~CWinApp() override;
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    // Runs first, before the program title is read: the place to choose the resource set.
+    virtual BOOL InitApplication();
+    virtual BOOL InitInstance();
+    virtual int Run();
+    // Idle processing: brings the main window's bars up to date.
+    virtual BOOL OnIdle(LONG lCount);
+    virtual int ExitInstance();
+
+    // Per-user settings live in "<config>/<key>/<application name>.ini".
+    void SetRegistryKey(const char* lpszRegistryKey);
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    std::string GetProfileString(const char* section, const char* entry, const char* defaultValue = "") const;
+    BOOL WriteProfileString(const char* section, const char* entry, const char* value);
+    int GetProfileInt(const char* section, const char* entry, int defaultValue) const;
+    BOOL WriteProfileInt(const char* section, const char* entry, int value);
+    // Path of the settings file (empty until a settings key is set).
+    std::string GetProfilePath() const;
+
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    const std::vector<CDocTemplate*>& GetDocTemplates() const { return m_templates; }
+    virtual CDocument* OpenDocumentFile(const char* lpszFileName);
+    virtual void AddToRecentFileList(const char* lpszPathName);
+    CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
+
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    // Prints the resource set's version data (--version).
+    void ShowVersion() const;
+    BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+    // The 3-D look is Qt's own; kept for the start-up sequence.
+    BOOL Enable3dControls() { return TRUE; }
+
+    // The printer that Print Setup chooses and printing uses.
+    QPrinter* GetPrinter();
+
+    // Command handlers that programs name in their maps.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+    void OnAppExit();
+    void OnOpenRecentFile(UINT nID);
+    // Closes every document (at exit).
+    void CloseAllDocuments();
+
+    std::string m_pszAppName;
+    std::string m_pszRegistryKey;
+    CWnd* m_pMainWnd = nullptr;
+    int m_nCmdShow = 1;
+    std::vector<std::string> m_arguments;  // the command line after Qt took its own options
+    int m_nStartExitCode = 1;              // exit code when start-up ends before the message loop
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::vector<CDocTemplate*> m_templates;
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
+    std::unique_ptr<QPrinter> m_printer;
+};
+
+CWinApp* AfxGetApp();
+
+// Enables hosting of controls; the widgets need nothing more.
+inline void AfxEnableControlContainer() {}

@@ -1,0 +1,64 @@
+#include "classlib/app/message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "classlib/app/cwinapp.h"
+#include "classlib/wnd/cwnd.h"
+
+namespace {
+
+struct ButtonChoice {
+    QMessageBox::StandardButton button;
+    int result;
+};
+
+std::vector<ButtonChoice> ButtonsOf(UINT type)
+{
+    using B = QMessageBox;
+    switch (type & 0x0F) {
+    case MB_OKCANCEL: return {{B::Ok, IDOK}, {B::Cancel, IDCANCEL}};
+    case MB_ABORTRETRYIGNORE: return {{B::Abort, IDABORT}, {B::Retry, IDRETRY}, {B::Ignore, IDIGNORE}};
+    case MB_YESNOCANCEL: return {{B::Yes, IDYES}, {B::No, IDNO}, {B::Cancel, IDCANCEL}};
+    case MB_YESNO: return {{B::Yes, IDYES}, {B::No, IDNO}};
+    case MB_RETRYCANCEL: return {{B::Retry, IDRETRY}, {B::Cancel, IDCANCEL}};
+    default: return {{B::Ok, IDOK}};
+    }
+}
+
+QMessageBox::Icon IconOf(UINT type)
+{
+    switch (type & 0xF0) {
+    case MB_ICONERROR: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+int AfxShowMessageBox(QWidget* parent, const char* text, const char* caption, UINT type)
+{
+    const CWinApp* app = AfxGetApp();
+    const QString title = QString::fromUtf8(caption ? caption : app ? app->m_pszAppName.c_str() : "");
+    QMessageBox box(IconOf(type), title, QString::fromUtf8(text), QMessageBox::NoButton, parent);
+    const std::vector<ButtonChoice> choices = ButtonsOf(type);
+    QMessageBox::StandardButtons buttons;
+    for (const ButtonChoice& c : choices) buttons |= c.button;
+    box.setStandardButtons(buttons);
+    const int pressed = box.exec();
+    for (const ButtonChoice& c : choices) {
+        if (c.button == pressed) return c.result;
+    }
+    // Closed without a button: the cancelling choice, as the platform does.
+    return choices.size() > 1 ? IDCANCEL : IDOK;
+}
+
+int AfxMessageBox(const char* text, UINT type, UINT)
+{
+    const CWinApp* app = AfxGetApp();
+    QWidget* parent = app && app->m_pMainWnd ? app->m_pMainWnd->GetWidget() : nullptr;
+    return AfxShowMessageBox(parent, text, nullptr, type);
+}

@@ -1,0 +1,110 @@
+#include "classlib/bars/cstatusbar.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+
+#include "classlib/bars/key_locks.h"
+#include "classlib/core/ids.h"
+#include "classlib/frame/cframewnd.h"
+#include "classlib/res/resource_set.h"
+
+IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
+
+namespace {
+
+std::string StringOf(UINT id)
+{
+    const std::string* text = AfxGetResourceSet().FindString(id);
+    return text ? *text : std::string();
+}
+
+}  // namespace
+
+BOOL CStatusBar::Create(CFrameWnd* pParentWnd, DWORD dwStyle, UINT nID)
+{
+    auto* window = dynamic_cast<QMainWindow*>(pParentWnd->GetWidget());
+    if (!window) return FALSE;
+    auto* bar = new QStatusBar(window);
+    bar->setObjectName(QStringLiteral("afx_statusbar_%1").arg(nID));
+    window->setStatusBar(bar);
+    AttachToFrame(pParentWnd, bar, dwStyle, nID);
+    bar->setVisible((dwStyle & WS_VISIBLE) != 0);
+    return TRUE;
+}
+
+BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
+{
+    auto* bar = dynamic_cast<QStatusBar*>(GetWidget());
+    if (!bar || nIDCount < 1) return FALSE;
+    for (const Pane& pane : m_panes) delete pane.label;
+    m_panes.clear();
+    for (int i = 0; i < nIDCount; ++i) {
+        const UINT id = lpIDArray[i];
+        auto* label = new QLabel(bar);
+        if (i == 0) {
+            label->setText(QString::fromStdString(StringOf(AFX_IDS_IDLEMESSAGE)));
+            bar->addWidget(label, 1);
+            m_panes.push_back({id, SBPS_NOBORDERS | SBPS_STRETCH, label});
+            continue;
+        }
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setAlignment(Qt::AlignCenter);
+        if (id != ID_SEPARATOR) {
+            const QString text = QString::fromStdString(StringOf(id));
+            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 2 * label->frameWidth() + 6);
+        }
+        bar->addPermanentWidget(label);
+        m_panes.push_back({id, SBPS_NORMAL, label});
+    }
+    return TRUE;
+}
+
+void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth)
+{
+    Pane& pane = m_panes.at(static_cast<std::size_t>(nIndex));
+    pane.id = nID;
+    pane.style = nStyle;
+    if (nStyle & SBPS_STRETCH) return;
+    pane.label->setFixedWidth(cxWidth);
+}
+
+void CStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const
+{
+    const Pane& pane = m_panes.at(static_cast<std::size_t>(nIndex));
+    nID = pane.id;
+    nStyle = pane.style;
+    cxWidth = pane.label->width();
+    if (pane.label->minimumWidth() == pane.label->maximumWidth()) cxWidth = pane.label->minimumWidth();
+}
+
+BOOL CStatusBar::SetPaneText(int nIndex, const char* lpszNewText, BOOL bUpdate)
+{
+    if (nIndex < 0 || nIndex >= GetCount()) return FALSE;
+    QLabel* label = m_panes[static_cast<std::size_t>(nIndex)].label;
+    label->setText(QString::fromUtf8(lpszNewText));
+    if (bUpdate) label->repaint();
+    return TRUE;
+}
+
+std::string CStatusBar::GetPaneText(int nIndex) const
+{
+    return m_panes.at(static_cast<std::size_t>(nIndex)).label->text().toStdString();
+}
+
+std::string CStatusBar::GetMessageText() const
+{
+    auto* bar = dynamic_cast<QStatusBar*>(GetWidget());
+    if (bar && !bar->currentMessage().isEmpty()) return bar->currentMessage().toStdString();
+    return m_panes.empty() ? std::string() : GetPaneText(0);
+}
+
+void CStatusBar::OnUpdateCmdUI(CFrameWnd*)
+{
+    for (std::size_t i = 1; i < m_panes.size(); ++i) {
+        const UINT id = m_panes[i].id;
+        if (id == ID_SEPARATOR) continue;
+        const QString text = AfxIsLockOn(id) ? QString::fromStdString(StringOf(id)) : QString();
+        if (m_panes[i].label->text() != text) m_panes[i].label->setText(text);
+    }
+}

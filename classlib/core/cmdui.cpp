@@ -1,0 +1,27 @@
+#include "classlib/core/cmdui.h"
+
+#include <QAction>
+
+#include "classlib/core/ccmdtarget.h"
+
+void CCmdUI::Enable(BOOL bOn)
+{
+    if (m_pAction) m_pAction->setEnabled(bOn != FALSE);
+    m_bEnableChanged = TRUE;
+}
+
+void CCmdUI::SetCheck(int nCheck)
+{
+    if (!m_pAction) return;
+    m_pAction->setCheckable(true);
+    m_pAction->setChecked(nCheck != 0);
+}
+
+void CCmdUI::DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler)
+{
+    m_bEnableChanged = FALSE;
+    const BOOL handled = target && target->OnCmdMsg(m_nID, CN_UPDATE_COMMAND_UI, this);
+    if (!handled && disableIfNoHandler && !m_bEnableChanged) {
+        Enable(target && target->OnCmdMsg(m_nID, CN_COMMAND, nullptr, true));
+    }
+}

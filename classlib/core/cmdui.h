@@ -1,0 +1,32 @@
+#pragma once
+
+#include "classlib/core/types.h"
+
+class CCmdTarget;
+class QAction;
+
+// The user-interface element of one command that an update handler sets:
+// a menu item or a tool-bar button.
+class CCmdUI {
+public:
+    explicit CCmdUI(UINT nID, QAction* action = nullptr) : m_nID(nID), m_pAction(action) {}
+    virtual ~CCmdUI() = default;
+
+    virtual void Enable(BOOL bOn = TRUE);
+    virtual void SetCheck(int nCheck = 1);  // 0 clear, 1 checked (pressed button)
+
+    // Asks target's command route for an update handler; when none answers
+    // and disableIfNoHandler is set, the element is enabled exactly when the
+    // route has a handler for the command itself.
+    void DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler);
+
+    // An update handler that leaves the element to a later target of the route.
+    void ContinueRouting() { m_bContinueRouting = TRUE; }
+
+    UINT m_nID;
+    BOOL m_bEnableChanged = FALSE;
+    BOOL m_bContinueRouting = FALSE;
+
+private:
+    QAction* m_pAction;
+};

@@ -1,0 +1,244 @@
+#include "classlib/dialogs/cdialog.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "classlib/dialogs/data_exchange_failure.h"
+#include "classlib/dialogs/ddx.h"
+#include "classlib/dialogs/dialog_font.h"
+#include "classlib/dialogs/dialog_widgets.h"
+#include "classlib/res/dialog_template.h"
+#include "classlib/res/resource_set.h"
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+IMPLEMENT_DYNAMIC(CDialogEx, CDialog)
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_COMMAND(IDOK, &ThisClass::OnOK)
+    ON_COMMAND(IDCANCEL, &ThisClass::OnCancel)
+END_MESSAGE_MAP()
+
+namespace {
+
+using Kind = DialogControl::Kind;
+
+DialogOwnerProvider g_ownerProvider = nullptr;
+
+}  // namespace
+
+void AfxSetDialogOwnerProvider(DialogOwnerProvider provider)
+{
+    g_ownerProvider = provider;
+}
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
+
+CDialog::~CDialog() = default;
+
+int CDialog::DoModal()
+{
+    const DialogTemplate* dialogTemplate = AfxGetResourceSet().FindDialog(m_nIDTemplate);
+    if (!dialogTemplate) return -1;
+
+    CWnd* owner = m_pParentWnd ? m_pParentWnd : g_ownerProvider ? g_ownerProvider() : nullptr;
+    m_window = new DialogWindow(this, owner ? owner->GetWidget() : nullptr);
+    AttachWidget(m_window);
+    m_window->setWindowTitle(QString::fromStdString(dialogTemplate->caption));
+    m_window->setFont(DialogFont(dialogTemplate->fontFace, dialogTemplate->pointSize));
+    const DialogBaseUnits base = DialogFontBaseUnits(m_window->font());
+    const DialogPixelRect size = DialogUnitsToPixels(base, 0, 0, dialogTemplate->cx, dialogTemplate->cy);
+    m_window->setFixedSize(size.cx, size.cy);
+    BuildControls(m_window, *dialogTemplate);
+
+    m_nModalResult = -1;
+    if (OnInitDialog()) {
+        for (const ControlEntry& entry : m_controlEntries) {
+            QWidget* widget = entry.wnd->GetWidget();
+            if (widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)) {
+                widget->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+    }
+    if (m_nModalResult == -1) m_window->exec();
+
+    m_controlEntries.clear();
+    m_controls.clear();
+    m_window = nullptr;
+    DestroyWindow();
+    return m_nModalResult;
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    m_nModalResult = nResult;
+    if (m_window) m_window->End(nResult);
+}
+
+CWnd* CDialog::GetDlgItem(int nID) const
+{
+    for (const ControlEntry& entry : m_controlEntries) {
+        if (entry.id == nID) return entry.wnd;
+    }
+    return nullptr;
+}
+
+BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
+{
+    CDataExchange exchange(this, bSaveAndValidate);
+    try {
+        DoDataExchange(&exchange);
+    } catch (const DataExchangeFailure&) {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (!UpdateData(TRUE)) return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::OnRadioClicked(CButton* button)
+{
+    // An auto radio button checks itself and clears the others of its group.
+    const auto self = std::find_if(m_controlEntries.begin(), m_controlEntries.end(),
+                                   [button](const ControlEntry& e) { return e.wnd == button; });
+    auto first = self;
+    while (first != m_controlEntries.begin() && !first->groupStart) --first;
+    for (auto it = first; it != m_controlEntries.end() && (it == first || !it->groupStart); ++it) {
+        if (auto* other = dynamic_cast<CButton*>(it->wnd);
+            other && dynamic_cast<QRadioButton*>(other->GetWidget()))
+            other->SetCheck(other == button ? BST_CHECKED : BST_UNCHECKED);
+    }
+    SendMessage(WM_COMMAND, static_cast<WPARAM>(self->id & 0xFFFF) | (static_cast<WPARAM>(BN_CLICKED) << 16),
+                reinterpret_cast<LPARAM>(button));
+}
+
+void CDialog::BuildControls(DialogWindow* window, const DialogTemplate& dialogTemplate)
+{
+    const DialogBaseUnits base = DialogFontBaseUnits(window->font());
+    for (const DialogControl& c : dialogTemplate.controls) {
+        const DialogPixelRect r = DialogUnitsToPixels(base, c.x, c.y, c.cx, c.cy);
+        const QString text = QString::fromStdString(c.text);
+        std::unique_ptr<CWnd> wnd;
+        QWidget* widget = nullptr;
+        QWidget* textWidget = nullptr;
+        switch (c.kind) {
+        case Kind::PushButton:
+        case Kind::DefPushButton: {
+            auto* button = new QPushButton(text, window);
+            button->setAutoDefault(false);
+            button->setDefault(c.kind == Kind::DefPushButton);
+            auto* cbutton = new CButton;
+            const int id = c.id;
+            QObject::connect(button, &QPushButton::clicked, window, [this, id, cbutton] {
+                SendMessage(WM_COMMAND, static_cast<WPARAM>(id & 0xFFFF), reinterpret_cast<LPARAM>(cbutton));
+            });
+            wnd.reset(cbutton);
+            widget = textWidget = button;
+            break;
+        }
+        case Kind::AutoRadioButton: {
+            auto* radio = new QRadioButton(text, window);
+            radio->setAutoExclusive(false);
+            auto* cbutton = new CButton;
+            QObject::connect(radio, &QRadioButton::clicked, window, [this, cbutton] { OnRadioClicked(cbutton); });
+            wnd.reset(cbutton);
+            widget = textWidget = radio;
+            break;
+        }
+        case Kind::GroupBox: {
+            auto* group = new QGroupBox(text, window);
+            group->setAttribute(Qt::WA_TransparentForMouseEvents);
+            wnd.reset(new CButton);
+            widget = textWidget = group;
+            break;
+        }
+        case Kind::StaticText: {
+            auto* label = new QLabel(text, window);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setWordWrap(true);
+            wnd.reset(new CStatic);
+            widget = textWidget = label;
+            break;
+        }
+        case Kind::StaticIcon: {
+            auto* label = new QLabel(window);
+            if (const ImageResource* icon = AfxGetResourceSet().FindIcon(c.iconId)) {
+                const QPixmap pixmap(icon->xpm.data());
+                label->setPixmap(pixmap);
+                label->resize(pixmap.size());
+            }
+            wnd.reset(new CStatic);
+            widget = label;
+            break;
+        }
+        case Kind::Edit: {
+            auto* edit = new QLineEdit(text, window);
+            edit->setFrame((c.style & WS_BORDER) != 0);
+            SetEditReadOnly(edit, (c.style & ES_READONLY) != 0);
+            wnd.reset(new CEdit);
+            widget = textWidget = edit;
+            break;
+        }
+        case Kind::ComboBox: {
+            auto* combo = new SimpleComboWidget((c.style & CBS_SORT) != 0, window);
+            for (const std::string& item : c.items) combo->AddItem(QString::fromStdString(item));
+            wnd.reset(new CComboBox);
+            widget = combo;
+            textWidget = combo->Edit();
+            break;
+        }
+        case Kind::ListBox: {
+            auto* list = new QListWidget(window);
+            list->setSortingEnabled((c.style & LBS_SORT) != 0);
+            for (const std::string& item : c.items) list->addItem(QString::fromStdString(item));
+            wnd.reset(new CListBox);
+            widget = list;
+            break;
+        }
+        case Kind::HScrollBar: {
+            auto* cbar = new CScrollBar;
+            widget = new DialogScrollBar(window, [this, cbar](unsigned code, int pos) {
+                SendMessage(WM_HSCROLL, MakeScrollWParam(code, pos), reinterpret_cast<LPARAM>(cbar));
+            });
+            wnd.reset(cbar);
+            break;
+        }
+        }
+        if (c.kind == Kind::StaticIcon)
+            widget->move(r.x, r.y);
+        else
+            widget->setGeometry(r.x, r.y, r.cx, r.cy);
+        if (textWidget) MirrorWindowTitle(widget, textWidget);
+        widget->setEnabled((c.style & WS_DISABLED) == 0);
+        if (c.kind == Kind::StaticText || c.kind == Kind::StaticIcon || c.kind == Kind::GroupBox)
+            widget->setFocusPolicy(Qt::NoFocus);
+        else if ((c.style & WS_TABSTOP) == 0 && c.kind != Kind::AutoRadioButton)
+            widget->setFocusPolicy(Qt::ClickFocus);
+        wnd->AttachWidget(widget);
+        m_controlEntries.push_back({c.id, (c.style & WS_GROUP) != 0, wnd.get()});
+        m_controls.push_back(std::move(wnd));
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <fstream>
+
+#include "classlib/core/types.h"
+
+// A file opened for a document's Serialize, in one direction.
+class CArchive {
+public:
+    enum Mode { load = 1, store = 0 };
+    CArchive(std::fstream& file, Mode mode) : m_file(file), m_mode(mode) {}
+
+    BOOL IsStoring() const { return m_mode == store; }
+    BOOL IsLoading() const { return m_mode == load; }
+
+private:
+    std::fstream& m_file;
+    Mode m_mode;
+};

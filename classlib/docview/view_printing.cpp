@@ -1,0 +1,71 @@
+#include "classlib/docview/view_printing.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+#include "classlib/app/cwinapp.h"
+#include "classlib/app/message_box.h"
+#include "classlib/docview/cdocument.h"
+#include "classlib/docview/cview.h"
+
+namespace {
+
+// Without any installed printer the job goes into a PDF file, named after
+// the document unless a name was chosen before.
+void FallBackToPdf(QPrinter* printer, const CView* view)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) return;
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    if (!printer->outputFileName().isEmpty()) return;
+    const CDocument* doc = view->GetDocument();
+    const QString title = QString::fromStdString(doc && !doc->GetTitle().empty() ? doc->GetTitle() : "output");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    printer->setOutputFileName(QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(title + ".pdf"));
+}
+
+}  // namespace
+
+bool AfxPreparePrinter(CView* view, CPrintInfo* info)
+{
+    CWinApp* app = AfxGetApp();
+    QPrinter* printer = app ? app->GetPrinter() : nullptr;
+    if (!printer) return false;
+    info->m_pPrinter = printer;
+    FallBackToPdf(printer, view);
+    if (info->m_bPreview || info->m_bDirect) return true;
+    QPrintDialog dialog(printer, view->GetWidget());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void AfxPrintView(CView* view, bool direct)
+{
+    CPrintInfo info;
+    info.m_bDirect = direct ? TRUE : FALSE;
+    if (!view->OnPreparePrinting(&info) || !info.m_pPrinter) return;
+    QPainter painter;
+    if (!painter.begin(info.m_pPrinter)) {
+        AfxMessageBox("Printing could not start.", MB_ICONEXCLAMATION);
+        return;
+    }
+    view->PrintPage(painter, &info);
+    painter.end();
+}
+
+void AfxPrintPreviewView(CView* view)
+{
+    CPrintInfo info;
+    info.m_bPreview = TRUE;
+    if (!view->OnPreparePrinting(&info) || !info.m_pPrinter) return;
+    QPrintPreviewDialog dialog(info.m_pPrinter, view->GetWidget());
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [view, &info](QPrinter* printer) {
+        QPainter painter(printer);
+        info.m_pPrinter = printer;
+        view->PrintPage(painter, &info);
+    });
+    dialog.exec();
+}

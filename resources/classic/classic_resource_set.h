@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "classlib/res/dialog_template.h"
+#include "classlib/res/resource_set.h"
+
+// Menu items for the program tables.
+MenuItem MenuCommand(unsigned id, std::string text);
+MenuItem MenuSeparator();
+MenuItem MenuPopup(std::string text, std::vector<MenuItem> items);
+
+// What one classic-frame program adds to the shared shell resources.
+struct ClassicProgram {
+    std::string name;          // "pendrel": titles, About item, about box, version block
+    std::string shortName;     // six letters: document-template string 129
+    std::string documentName;  // "Pendrel": file type id "Pendrel.Document"
+    std::vector<MenuItem> commandItems;             // program items of menu 129
+    std::map<unsigned, std::string> commandStrings;  // their prompts, "prompt\ntooltip"
+    std::vector<const char*> toolbarXpm;            // bitmap 128
+    struct StaticLine {
+        std::string text;
+        int x, y, cx, cy;
+    };
+    StaticLine description;  // about box, first static line
+    StaticLine secondLine;   // about box, second static line (text from the name if empty)
+    std::vector<const DialogTemplate*> dialogs;  // parameter dialogs 130, 131
+};
+
+// A built resource set with the storage its dialog pointers refer to.
+class ClassicResourceStore {
+public:
+    explicit ClassicResourceStore(const ClassicProgram& program);
+    ClassicResourceStore(const ClassicResourceStore&) = delete;
+    ClassicResourceStore& operator=(const ClassicResourceStore&) = delete;
+
+    const ResourceSet& Set() const { return m_set; }
+
+private:
+    DialogTemplate m_aboutBox;
+    ResourceSet m_set;
+};

@@ -1,0 +1,173 @@
+// Tool bar, status bar and clock, and the View menu's bar toggles.
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "classlib/bars/key_locks.h"
+#include "classlib/core/ctime.h"
+#include "classlib/core/ids.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using BarsTest = ShellTest;
+
+TEST_F(BarsTest, ButtonsTakeTheStripImagesInOrder)
+{
+    CToolBar& bar = Frame().ToolBar();
+    EXPECT_EQ(bar.GetImageCount(), 14);
+    ASSERT_EQ(bar.GetCount(), Expected().toolbarEntries);
+    int buttons = 0;
+    for (int i = 0; i < bar.GetCount(); ++i) {
+        UINT id = 0, style = 0;
+        int image = 0;
+        bar.GetButtonInfo(i, id, style, image);
+        if (id == 0) {
+            EXPECT_EQ(image, -1) << "separator at " << i;
+            continue;
+        }
+        EXPECT_EQ(image, buttons++) << "button at " << i;
+    }
+    EXPECT_EQ(buttons, Expected().toolbarButtons);
+    EXPECT_EQ(bar.GetItemID(0), ID_FILE_NEW);
+    EXPECT_EQ(bar.GetItemID(bar.GetCount() - 1), ID_APP_ABOUT);
+    // Zoom out stands left of zoom in.
+    EXPECT_EQ(bar.GetItemID(bar.GetCount() - 4), Expected().zoomOut);
+    EXPECT_EQ(bar.GetItemID(bar.GetCount() - 3), Expected().zoomIn);
+}
+
+TEST_F(BarsTest, ToolBarDocksOnEverySideAndFloats)
+{
+    auto* bar = static_cast<QToolBar*>(Frame().ToolBar().GetWidget());
+    EXPECT_EQ(Window().toolBarArea(bar), Qt::TopToolBarArea);
+    EXPECT_EQ(bar->allowedAreas(), Qt::AllToolBarAreas);
+    EXPECT_TRUE(bar->isFloatable());
+    EXPECT_TRUE(bar->isMovable());
+    const DWORD style = Frame().ToolBar().GetBarStyle();
+    EXPECT_EQ(style & (CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC), CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
+    const QAction* zoomIn = bar->actions()[Frame().ToolBar().GetCount() - 3];
+    EXPECT_EQ(zoomIn->toolTip().toStdString(), "表示拡大");
+    EXPECT_EQ(zoomIn->statusTip().toStdString(), "表示を拡大します");
+}
+
+TEST_F(BarsTest, ButtonsWithoutAHandlerInTheRouteAreDisabled)
+{
+    CToolBar& bar = Frame().ToolBar();
+    const int zoomInSlot = bar.GetCount() - 3;
+    App().OnIdle(0);
+    EXPECT_TRUE(bar.IsButtonEnabled(0));           // File New: the application
+    EXPECT_TRUE(bar.IsButtonEnabled(2));           // File Save: the document
+    EXPECT_TRUE(bar.IsButtonEnabled(zoomInSlot));  // the view
+
+    Command(ID_FILE_CLOSE);
+    Settle();
+    App().OnIdle(0);
+    EXPECT_TRUE(bar.IsButtonEnabled(0));
+    EXPECT_FALSE(bar.IsButtonEnabled(2));
+    EXPECT_FALSE(bar.IsButtonEnabled(zoomInSlot));
+    EXPECT_TRUE(bar.IsButtonEnabled(bar.GetCount() - 1));  // About
+}
+
+TEST_F(BarsTest, StatusBarPanes)
+{
+    CStatusBar& bar = Frame().StatusBar();
+    ASSERT_EQ(bar.GetCount(), 4);
+    EXPECT_EQ(bar.GetPaneText(0), "ﾚﾃﾞｨ");
+    UINT id = 1, style = 1;
+    int width = 0;
+    bar.GetPaneInfo(3, id, style, width);
+    EXPECT_EQ(id, 0u);
+    EXPECT_EQ(style, SBPS_NORMAL);
+    EXPECT_EQ(width, 70);
+    EXPECT_EQ(bar.GetPaneText(3), "");  // no clock before the first tick
+}
+
+TEST_F(BarsTest, IndicatorsShowTheirTextOnlyWhileTheLockIsOn)
+{
+    CStatusBar& bar = Frame().StatusBar();
+    App().OnIdle(0);
+    EXPECT_EQ(bar.GetPaneText(1), "");
+    EXPECT_EQ(bar.GetPaneText(2), "");
+    AfxSetLockState(ID_INDICATOR_KANA, true);
+    AfxSetLockState(ID_INDICATOR_CAPS, true);
+    App().OnIdle(0);
+    EXPECT_EQ(bar.GetPaneText(1), "ｶﾅ");
+    EXPECT_EQ(bar.GetPaneText(2), "CAP");
+    AfxSetLockState(ID_INDICATOR_KANA, false);
+    AfxSetLockState(ID_INDICATOR_CAPS, false);
+    App().OnIdle(0);
+    EXPECT_EQ(bar.GetPaneText(1), "");
+}
+
+TEST_F(BarsTest, ClockShowsLocalTimeOnEveryTick)
+{
+    const CTime before = CTime::GetCurrentTime();
+    Frame().SendMessage(WM_TIMER, 1);
+    const CTime after = CTime::GetCurrentTime();
+    const std::string text = Frame().StatusBar().GetPaneText(3);
+    auto format = [](const CTime& t) {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", t.GetHour(), t.GetMinute(), t.GetSecond());
+        return std::string(buffer);
+    };
+    EXPECT_TRUE(text == format(before) || text == format(after)) << text;
+}
+
+TEST_F(BarsTest, ClockTextHasTwoDigitsPerField)
+{
+    // Broken into local time in a fixed zone: 9:05:03 and the first second after midnight.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "UTC");
+    tzset();
+    struct Case {
+        std::time_t time;
+        int hour, minute, second;
+    };
+    for (const Case& c : {Case{9 * 3600 + 5 * 60 + 3, 9, 5, 3}, Case{86400 * 3, 0, 0, 0}}) {
+        const CTime t(c.time);
+        EXPECT_EQ(t.GetHour(), c.hour);
+        EXPECT_EQ(t.GetMinute(), c.minute);
+        EXPECT_EQ(t.GetSecond(), c.second);
+    }
+    zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+    tzset();
+}
+
+TEST_F(BarsTest, ViewMenuShowsAndHidesTheBarsWithTheirCheckMarks)
+{
+    QMenu* view = OpenMenu("表示(&V)");
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->actions().size(), 2);
+    EXPECT_TRUE(view->actions()[0]->isChecked());
+    EXPECT_TRUE(view->actions()[1]->isChecked());
+
+    Command(ID_VIEW_STATUS_BAR);
+    EXPECT_FALSE(Frame().StatusBar().IsWindowVisible());
+    OpenMenu("表示(&V)");
+    EXPECT_FALSE(view->actions()[1]->isChecked());
+    // The clock goes on while the bar is hidden.
+    Frame().SendMessage(WM_TIMER, 1);
+    EXPECT_FALSE(Frame().StatusBar().GetPaneText(3).empty());
+    Command(ID_VIEW_STATUS_BAR);
+    EXPECT_TRUE(Frame().StatusBar().IsWindowVisible());
+
+    Command(ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(Frame().ToolBar().IsWindowVisible());
+    OpenMenu("表示(&V)");
+    EXPECT_FALSE(view->actions()[0]->isChecked());
+    Command(ID_VIEW_TOOLBAR);
+    EXPECT_TRUE(Frame().ToolBar().IsWindowVisible());
+}
+
+TEST_F(BarsTest, CommandPromptReplacesTheIdleTextWhileShown)
+{
+    auto* bar = static_cast<QToolBar*>(Frame().ToolBar().GetWidget());
+    QAction* fileNew = bar->actions()[0];
+    fileNew->showStatusText(bar);
+    EXPECT_EQ(Frame().StatusBar().GetMessageText(), fileNew->statusTip().toStdString());
+    EXPECT_FALSE(fileNew->statusTip().isEmpty());
+    static_cast<QStatusBar*>(Frame().StatusBar().GetWidget())->clearMessage();
+    EXPECT_EQ(Frame().StatusBar().GetMessageText(), "ﾚﾃﾞｨ");
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// The zoomable scroll view: zoom levels and factors, the truncating zoom
+// mapping, scroll sizes, routing of commands to the view, printing.
+#include <QAbstractScrollArea>
+#include <QDir>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "classlib/core/ids.h"
+#include "classlib/wnd/window_rect.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using ViewTest = ShellTest;
+
+// Counts the repaints of a view's drawing area.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* target) { target->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+QWidget* DrawingArea(CClassicView* view)
+{
+    return static_cast<QAbstractScrollArea*>(view->GetWidget())->viewport();
+}
+
+TEST_F(ViewTest, ZoomClampsAtBothEndsAndAlwaysRepaints)
+{
+    CClassicView* view = ActiveView();
+    ASSERT_NE(view, nullptr);
+    PaintCounter counter(DrawingArea(view));
+    struct Step {
+        unsigned command;
+        int level;
+        double factor;
+    };
+    const unsigned in = Expected().zoomIn, out = Expected().zoomOut;
+    const std::vector<Step> steps = {
+        {out, -1, 0.71}, {out, -2, 0.5},  {out, -3, 0.354}, {out, -4, 0.25}, {out, -5, 0.177}, {out, -5, 0.177},
+        {in, -4, 0.25},  {in, -3, 0.354}, {in, -2, 0.5},    {in, -1, 0.71},  {in, 0, 1.0},     {in, 1, 1.41},
+        {in, 2, 2.0},    {in, 3, 2.82},   {in, 4, 4.0},     {in, 5, 5.64},   {in, 5, 5.64},    {out, 4, 4.0},
+    };
+    for (const Step& step : steps) {
+        const int before = counter.paints;
+        Command(step.command);
+        Settle();
+        EXPECT_EQ(view->m_zoomLevel, step.level);
+        EXPECT_EQ(view->m_scaleX, step.factor);
+        EXPECT_EQ(view->m_scaleY, step.factor);
+        EXPECT_GT(counter.paints, before) << "level " << step.level;
+    }
+}
+
+TEST_F(ViewTest, ZoomInThenOutReturnsExactlyToOne)
+{
+    CClassicView* view = ActiveView();
+    Command(Expected().zoomIn);
+    Command(Expected().zoomOut);
+    EXPECT_EQ(view->m_zoomLevel, 0);
+    EXPECT_EQ(view->m_scaleX, 1.0);
+    EXPECT_EQ(view->m_scaleY, 1.0);
+}
+
+TEST_F(ViewTest, EachWindowKeepsItsOwnZoom)
+{
+    CClassicView* first = ActiveView();
+    Command(ID_WINDOW_NEW);
+    Settle();
+    CClassicView* second = ActiveView();
+    ASSERT_NE(first, second);
+    Command(Expected().zoomIn);
+    EXPECT_EQ(second->m_zoomLevel, 1);
+    EXPECT_EQ(first->m_zoomLevel, 0);
+}
+
+TEST_F(ViewTest, ScrollSizesFollowTheScreenAtCreation)
+{
+    int mode = 0;
+    SIZE total, page, line;
+    ActiveView()->GetDeviceScrollSizes(mode, total, page, line);
+    EXPECT_EQ(mode, MM_TEXT);
+    EXPECT_EQ(total.cx, 2 * GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(total.cy, 2 * GetSystemMetrics(SM_CYSCREEN));
+    EXPECT_EQ(page.cx, total.cx / 8);
+    EXPECT_EQ(line.cy, total.cy / 100);
+    // Scrolled to the end the area's far corner is in view.
+    ActiveView()->ScrollToPosition(POINT{total.cx, total.cy});
+    const CPoint pos = ActiveView()->GetScrollPosition();
+    EXPECT_EQ(pos.x + DrawingArea(ActiveView())->width(), total.cx);
+}
+
+TEST_F(ViewTest, ZoomCommandsNeedAView)
+{
+    EXPECT_TRUE(Frame().IsCommandEnabled(Expected().zoomIn));
+    Command(ID_FILE_CLOSE);
+    Settle();
+    EXPECT_FALSE(Frame().IsCommandEnabled(Expected().zoomIn));
+    EXPECT_FALSE(Frame().IsCommandEnabled(ID_FILE_SAVE));
+    EXPECT_TRUE(Frame().IsCommandEnabled(ID_FILE_NEW));
+    EXPECT_TRUE(Frame().IsCommandEnabled(ID_APP_ABOUT));
+    EXPECT_FALSE(Frame().IsCommandEnabled(ID_EDIT_COPY));  // no handler anywhere
+}
+
+TEST_F(ViewTest, PrintingIntoAPdfFileWhenNoPrinterIsSetUp)
+{
+    QTemporaryDir dir;
+    const QString pdf = QDir(dir.path()).filePath("printed.pdf");
+    QPrinter* printer = App().GetPrinter();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    bool dialogShown = false;
+    QMetaObject::invokeMethod(qApp, [&dialogShown] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            dialogShown = true;
+            dialog->accept();
+        }
+    }, Qt::QueuedConnection);
+    Command(ID_FILE_PRINT);
+    EXPECT_TRUE(dialogShown);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(4) == "%PDF");
+}
+
+TEST_F(ViewTest, PrintDirectSkipsTheDialog)
+{
+    QTemporaryDir dir;
+    const QString pdf = QDir(dir.path()).filePath("direct.pdf");
+    App().GetPrinter()->setOutputFormat(QPrinter::PdfFormat);
+    App().GetPrinter()->setOutputFileName(pdf);
+    Command(ID_FILE_PRINT_DIRECT);
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
+TEST_F(ViewTest, PrintPreviewDrawsThePage)
+{
+    App().GetPrinter()->setOutputFormat(QPrinter::PdfFormat);
+    bool previewShown = false;
+    QMetaObject::invokeMethod(qApp, [&previewShown] {
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+            previewShown = true;
+            preview->reject();
+        }
+    }, Qt::QueuedConnection);
+    Command(ID_FILE_PRINT_PREVIEW);
+    EXPECT_TRUE(previewShown);
+}
+
+TEST_F(ViewTest, AboutBoxWithAndWithoutADocument)
+{
+    for (int round = 0; round < 2; ++round) {
+        std::string caption;
+        QMetaObject::invokeMethod(qApp, [&caption] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                caption = dialog->windowTitle().toStdString();
+                dialog->close();
+            }
+        }, Qt::QueuedConnection);
+        Command(ID_APP_ABOUT);
+        EXPECT_EQ(caption, "ﾊﾞｰｼﾞｮﾝ情報(" + Expected().name + ")");
+        Command(ID_FILE_CLOSE);
+        Settle();
+    }
+}
+
+TEST_F(ViewTest, RunTimeClassesOfTheShell)
+{
+    const CRuntimeClass* viewClass = App().Program().viewClass;
+    const CRuntimeClass* docClass = App().Program().documentClass;
+    EXPECT_EQ(viewClass->m_wSchema, 0xFFFFu);
+    EXPECT_EQ(docClass->m_wSchema, 0xFFFFu);
+    EXPECT_EQ(std::string(ActiveView()->GetRuntimeClass()->m_lpszClassName), viewClass->m_lpszClassName);
+    EXPECT_STREQ(Frame().MDIGetActive()->GetRuntimeClass()->m_lpszClassName, "CChildFrame");
+    EXPECT_STREQ(Frame().GetRuntimeClass()->m_lpszClassName, "CMainFrame");
+    EXPECT_EQ(Frame().GetRuntimeClass()->CreateObject(), nullptr);  // made with new only
+#ifndef NDEBUG
+    // Objects made by the program record their source file.
+    const AfxAllocationSource source = AfxGetAllocationSource(ActiveView());
+    ASSERT_NE(source.file, nullptr);
+    EXPECT_TRUE(std::string(source.file).ends_with(Expected().name + "_view.cpp")) << source.file;
+    EXPECT_GT(source.line, 0);
+#endif
+}
+
+}  // namespace
