@@ -84,6 +84,7 @@ int CWinApp::ExitInstance()
     CloseAllDocuments();
     for (CDocTemplate* t : m_templates) delete t;
     m_templates.clear();
+    m_printer.reset();
     return 0;
 }
 

@@ -24,8 +24,9 @@ void FallBackToPdf(QPrinter* printer, const CView* view)
     if (!printer->outputFileName().isEmpty()) return;
     const CDocument* doc = view->GetDocument();
     const QString title = QString::fromStdString(doc && !doc->GetTitle().empty() ? doc->GetTitle() : "output");
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    printer->setOutputFileName(QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(title + ".pdf"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QDir folder(!documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath());
+    printer->setOutputFileName(folder.filePath(title + ".pdf"));
 }
 
 }  // namespace

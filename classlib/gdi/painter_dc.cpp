@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "classlib/gdi/font_mapping.h"
+#include "classlib/gdi/vector_state.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void CPainterDC::DoRectangle(int left, int top, int right, int bottom)
 {
     // In double: the width and height of any two int coordinates fit.
     m_painter.drawRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
+    ClearUpperVectorState();
 }
 
 void CPainterDC::DoLineTo(int fromX, int fromY, int toX, int toY)
@@ -67,6 +69,7 @@ void CPainterDC::DoTextOut(int x, int y, std::string_view text)
         m_painter.restore();
     }
     m_painter.setPen(*m_linePen);
+    ClearUpperVectorState();
 }
 
 void CPainterDC::DoSelectPen(const CPen& pen)
@@ -84,4 +87,5 @@ void CPainterDC::DoSelectFont(const CFont& font)
     m_painter.setFont(qfont);
     m_escapement = font.Attributes().escapement;
     m_ascent = QFontMetrics(qfont, m_painter.device()).ascent();
+    ClearUpperVectorState();
 }

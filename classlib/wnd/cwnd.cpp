@@ -116,6 +116,10 @@ UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void*)
     timer->setObjectName(QStringLiteral("afx_timer_%1").arg(nIDEvent));
     QObject::connect(timer, &QTimer::timeout, m_widget, [this, nIDEvent] { SendMessage(WM_TIMER, nIDEvent); });
     timer->start(static_cast<int>(nElapse));
+    if (!timer->isActive()) {  // e.g. no event dispatcher on this thread
+        delete timer;
+        return 0;
+    }
     return nIDEvent;
 }
 

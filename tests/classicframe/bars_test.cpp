@@ -1,5 +1,5 @@
 // Tool bar, status bar and clock, and the View menu's bar toggles.
-#include <QRegularExpression>
+#include <QKeyEvent>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -97,6 +97,25 @@ TEST_F(BarsTest, IndicatorsShowTheirTextOnlyWhileTheLockIsOn)
     AfxSetLockState(ID_INDICATOR_CAPS, false);
     App().OnIdle(0);
     EXPECT_EQ(bar.GetPaneText(1), "");
+}
+
+TEST_F(BarsTest, LockKeyPressesToggleTheIndicators)
+{
+    QWidget* target = ActiveView()->GetWidget();
+    auto press = [target](int key, quint64 timestamp) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        event.setTimestamp(timestamp);
+        QCoreApplication::sendEvent(target, &event);
+    };
+    const bool capsBefore = AfxIsLockOn(ID_INDICATOR_CAPS);
+    press(Qt::Key_CapsLock, 1001);
+    EXPECT_NE(AfxIsLockOn(ID_INDICATOR_CAPS), capsBefore);
+    App().OnIdle(0);
+    EXPECT_EQ(Frame().StatusBar().GetPaneText(2), capsBefore ? "" : "CAP");
+    press(Qt::Key_CapsLock, 1002);
+    EXPECT_EQ(AfxIsLockOn(ID_INDICATOR_CAPS), capsBefore);
+    press(Qt::Key_A, 1003);
+    EXPECT_EQ(AfxIsLockOn(ID_INDICATOR_CAPS), capsBefore);
 }
 
 TEST_F(BarsTest, ClockShowsLocalTimeOnEveryTick)

@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 
 #include "classlib/core/ids.h"
@@ -128,6 +129,17 @@ TEST_F(ViewTest, PrintingIntoAPdfFileWhenNoPrinterIsSetUp)
     EXPECT_TRUE(dialogShown);
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(4) == "%PDF");
+}
+
+TEST_F(ViewTest, WithoutAPrinterTheJobGoesIntoAPdfFileNamedAfterTheDocument)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is set up here";
+    const QString pdf = QDir::home().filePath(QString::fromStdString(Expected().docTitle) + ".pdf");
+    QFile::remove(pdf);
+    Command(ID_FILE_PRINT_DIRECT);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << pdf.toStdString();
     EXPECT_TRUE(file.read(4) == "%PDF");
 }
 

@@ -80,6 +80,13 @@ TEST(DebugAllocation, RecordsTheSourceOfObjectsMadeWithDebugNew)
 }
 
 #ifndef NDEBUG
+TEST(DebugTrace, WritesToStandardError)
+{
+    testing::internal::CaptureStderr();
+    TRACE("Failed to create %s\n", "toolbar");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Failed to create toolbar\n");
+}
+
 TEST(DebugAssertDeathTest, ReportsFileAndLine)
 {
     EXPECT_DEATH(ASSERT(1 == 2), "Assertion failed: .*app_support_test.cpp");
