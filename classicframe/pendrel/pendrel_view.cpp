@@ -65,12 +65,6 @@ void CPendrelView::DesignFilter(CDC* pDC)
     ::DesignFilter(pDC, m_filterType, m_windowType, m_halfOrder, m_kaiserAlpha, m_besselValue);
 }
 
-void CPendrelView::CreateLabelFont(CFont& font, double scale, int escapement)
-{
-    font.CreateFont(ZoomedDC::FontHeight(20, scale), 0, escapement, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET,
-                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_ROMAN | DEFAULT_PITCH, "Roman");
-}
-
 void CPendrelView::DrawGraphFrame(CDC* pDC)
 {
     ZoomedDC dc(pDC, m_scaleX, m_scaleY);
@@ -78,7 +72,7 @@ void CPendrelView::DrawGraphFrame(CDC* pDC)
     CPen newPen;
 
     dc.Rectangle(100, 30, 550, 300);
-    CreateLabelFont(newFont, m_scaleX, 0);
+    ZoomedDC::CreateLabelFont(newFont, m_scaleX, 0);
     CFont* oldFont = pDC->SelectObject(&newFont);
     dc.TextOut(266, 328, "Frequency [kHz]");
     newPen.CreatePen(PS_DOT, 1, 0);
@@ -95,13 +89,13 @@ void CPendrelView::DrawGraphFrame(CDC* pDC)
     pDC->SelectObject(oldFont);
     newFont.DeleteObject();
 
-    CreateLabelFont(newFont, m_scaleY, 900);
+    ZoomedDC::CreateLabelFont(newFont, m_scaleY, 900);
     oldFont = pDC->SelectObject(&newFont);
     dc.TextOut(30, 220, "Amplitude [dB]");
     pDC->SelectObject(oldFont);
     newFont.DeleteObject();
 
-    CreateLabelFont(newFont, m_scaleX, 0);
+    ZoomedDC::CreateLabelFont(newFont, m_scaleX, 0);
     oldFont = pDC->SelectObject(&newFont);
     newPen.CreatePen(PS_DOT, 1, 0);
     oldPen = pDC->SelectObject(&newPen);
@@ -198,7 +192,7 @@ void CPendrelView::DrawWaveformLabels(CDC* pDC)
 {
     ZoomedDC dc(pDC, m_scaleX, m_scaleY);
     CFont newFont;
-    CreateLabelFont(newFont, m_scaleX, 0);
+    ZoomedDC::CreateLabelFont(newFont, m_scaleX, 0);
     CFont* oldFont = pDC->SelectObject(&newFont);
     dc.TextOut(6, 90, "Input ");
     dc.TextOut(6, 240, "Output");

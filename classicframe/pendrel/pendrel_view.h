@@ -52,7 +52,5 @@ protected:
     CPendrelView() = default;
 
 private:
-    // The "Roman" font of the labels and titles: 20 units high zoomed by `scale`.
-    static void CreateLabelFont(CFont& font, double scale, int escapement);
     void ShowTimeResponse(int inputType, double outputScale);
 };

@@ -37,3 +37,9 @@ int ZoomedDC::FontHeight(double height, double scale)
 {
     return ZoomCoord(height, scale).value_or(0);
 }
+
+void ZoomedDC::CreateLabelFont(CFont& font, double scale, int escapement)
+{
+    font.CreateFont(FontHeight(20, scale), 0, escapement, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_ROMAN | DEFAULT_PITCH, "Roman");
+}

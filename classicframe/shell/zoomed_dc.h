@@ -3,6 +3,7 @@
 #include <string_view>
 
 class CDC;
+class CFont;
 
 // Draws on a device context through the zoom mapping: every logical coordinate
 // is multiplied by its axis's factor in double and truncated toward zero. A
@@ -19,6 +20,9 @@ public:
 
     // A font height of `height` logical units zoomed with the given factor.
     static int FontHeight(double height, double scale);
+    // The classic views' "Roman" label and title font, 20 units high zoomed by
+    // `scale`; escapement 900 runs the text upward.
+    static void CreateLabelFont(CFont& font, double scale, int escapement);
 
 private:
     CDC* m_pDC;

@@ -1,15 +1,94 @@
 #include "classicframe/yaltic/yaltic_view.h"
 
+#include <cmath>
+#include <cstddef>
+
+#include "classicframe/shell/zoomed_dc.h"
+#include "classicframe/yaltic/coefficient_dialog.h"
+#include "classicframe/yaltic/input_dialog.h"
+#include "classicframe/yaltic/section_response.h"
 #include "classicframe/yaltic/yaltic_ids.h"
+#include "classlib/core/cmdui.h"
+#include "classlib/gdi/cdc.h"
 
 #define new DEBUG_NEW
 
 IMPLEMENT_DYNCREATE(CYalticView, CClassicView)
 
 BEGIN_MESSAGE_MAP(CYalticView, CClassicView)
+    ON_COMMAND(ID_AMPLITUDE, &CYalticView::OnAmplitude)
+    ON_COMMAND(ID_PHASE, &CYalticView::OnPhase)
+    ON_COMMAND(ID_WIDE_AMPLITUDE, &CYalticView::OnWideAmplitude)
+    ON_UPDATE_COMMAND_UI(ID_AMPLITUDE, &CYalticView::OnUpdateAmplitude)
+    ON_UPDATE_COMMAND_UI(ID_PHASE, &CYalticView::OnUpdatePhase)
+    ON_UPDATE_COMMAND_UI(ID_WIDE_AMPLITUDE, &CYalticView::OnUpdateWideAmplitude)
+    ON_COMMAND(ID_WAVEFORM, &CYalticView::OnWaveform)
+    ON_UPDATE_COMMAND_UI(ID_WAVEFORM, &CYalticView::OnUpdateWaveform)
+    ON_COMMAND(ID_DESIGN, &CYalticView::OnDesign)
     ON_COMMAND(ID_ZOOM_IN, &CYalticView::OnZoomIn)
     ON_COMMAND(ID_ZOOM_OUT, &CYalticView::OnZoomOut)
 END_MESSAGE_MAP()
+
+namespace {
+
+// Tick labels: kHz under the frequency axes, dB or rad beside the y axis.
+// Fixed-width entries; the leading blanks are part of the texts.
+const char freqLabels[6][3] = {"0", "3", "6", "9", "12", "15"};
+const char wideFreqLabels[7][4] = {"-60", "-40", "-20", "0", "20", "40", "60"};
+const char levelLabels[4][5] = {"   0", " -40", " -80", "-120"};
+const char phaseLabels[4][5] = {"  0", "-1.2", "-2.4", "-3.6"};
+
+const char* const kUnstableWarning = "このﾃﾞｨｼﾞﾀﾙﾌｨﾙﾀは不安定です．";
+
+}  // namespace
+
+// Where one frequency graph puts its frame, grid and labels (logical units).
+// All three frames span y 50..290 from x 100, with two level grid lines.
+struct FrameLayout {
+    // Entry i of a table of fixed-width strings.
+    struct LabelTable {
+        const char* first;
+        int width;
+        const char* operator[](int i) const { return first + i * width; }
+    };
+
+    int right;                 // right edge of the frame
+    int freqTitleX, freqTitleY;
+    LabelTable freqLabels;     // gridLines + 2 entries
+    int gridLines, gridStep;   // vertical grid lines at 100 + gridStep * i
+    int firstFreqLabelX;       // label i at firstFreqLabelX + gridStep * i, except the last
+    int lastFreqLabelX;
+    const char* yTitle;
+    int yTitleY;               // x 30
+    LabelTable yLabels;        // 4 entries
+    int yLabelX;               // entries 0..2
+    int lastYLabelX;
+};
+
+namespace {
+
+template <std::size_t Count, std::size_t Width>
+FrameLayout::LabelTable Labels(const char (&table)[Count][Width])
+{
+    return {table[0], static_cast<int>(Width)};
+}
+
+const FrameLayout kAmplitudeFrame = {
+    450, 230, 320, Labels(freqLabels), 4, 70, 96, 446,
+    "Amplitude [dB]", 230, Labels(levelLabels), 66, 62,
+};
+
+const FrameLayout kPhaseFrame = {
+    450, 230, 320, Labels(freqLabels), 4, 70, 96, 446,
+    "Phase [rad]", 210, Labels(phaseLabels), 68, 68,
+};
+
+const FrameLayout kWideAmplitudeFrame = {
+    490, 235, 325, Labels(wideFreqLabels), 5, 65, 92, 482,
+    "Amplitude [dB]", 230, Labels(levelLabels), 66, 62,
+};
+
+}  // namespace
 
 CYalticDoc* CYalticView::GetDocument() const
 {
@@ -17,8 +96,248 @@ CYalticDoc* CYalticView::GetDocument() const
     return static_cast<CYalticDoc*>(CView::GetDocument());
 }
 
-void CYalticView::OnDraw(CDC*)
+void CYalticView::OnDraw(CDC* pDC)
 {
     CYalticDoc* pDoc = GetDocument();
     ASSERT_VALID(pDoc);
+
+    if (m_displayMode == 0) {
+        PlotTimeResponse(pDC);
+    } else if (m_displayMode == 1) {
+        switch (m_responseType) {
+        case 0:
+            DrawAmplitudeFrame(pDC);
+            PlotFrequencyResponse(pDC);
+            break;
+        case 1:
+            DrawPhaseFrame(pDC);
+            PlotFrequencyResponse(pDC);
+            break;
+        case 2:
+            DrawWideAmplitudeFrame(pDC);
+            PlotWideAmplitudeResponse(pDC);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void CYalticView::DrawAmplitudeFrame(CDC* pDC)
+{
+    DrawFrame(pDC, kAmplitudeFrame);
+}
+
+void CYalticView::DrawPhaseFrame(CDC* pDC)
+{
+    DrawFrame(pDC, kPhaseFrame);
+}
+
+void CYalticView::DrawWideAmplitudeFrame(CDC* pDC)
+{
+    DrawFrame(pDC, kWideAmplitudeFrame);
+}
+
+void CYalticView::DrawFrame(CDC* pDC, const FrameLayout& layout)
+{
+    ZoomedDC dc(pDC, m_scaleX, m_scaleY);
+    CFont newFont;
+    CPen newPen;
+
+    // The frame in the pen and brush the context holds at the call.
+    dc.Rectangle(100, 50, layout.right, 290);
+    ZoomedDC::CreateLabelFont(newFont, m_scaleX, 0);
+    CFont* oldFont = pDC->SelectObject(&newFont);
+    dc.TextOut(layout.freqTitleX, layout.freqTitleY, "Frequency [kHz]");
+    newPen.CreatePen(PS_DOT, 1, 0);
+    CPen* oldPen = pDC->SelectObject(&newPen);
+    dc.TextOut(layout.firstFreqLabelX, 292, layout.freqLabels[0]);
+    for (int i = 1; i <= layout.gridLines; i++) {
+        dc.MoveTo(100 + layout.gridStep * i, 50);
+        dc.LineTo(100 + layout.gridStep * i, 290);
+        dc.TextOut(layout.firstFreqLabelX + layout.gridStep * i, 292, layout.freqLabels[i]);
+    }
+    dc.TextOut(layout.lastFreqLabelX, 292, layout.freqLabels[layout.gridLines + 1]);
+    pDC->SelectObject(oldPen);
+    newPen.DeleteObject();
+    pDC->SelectObject(oldFont);
+    newFont.DeleteObject();
+
+    ZoomedDC::CreateLabelFont(newFont, m_scaleY, 900);
+    oldFont = pDC->SelectObject(&newFont);
+    dc.TextOut(30, layout.yTitleY, layout.yTitle);
+    pDC->SelectObject(oldFont);
+    newFont.DeleteObject();
+
+    ZoomedDC::CreateLabelFont(newFont, m_scaleX, 0);
+    oldFont = pDC->SelectObject(&newFont);
+    newPen.CreatePen(PS_DOT, 1, 0);
+    oldPen = pDC->SelectObject(&newPen);
+    dc.TextOut(layout.yLabelX, 40, layout.yLabels[0]);
+    for (int i = 1; i <= 2; i++) {
+        dc.MoveTo(100, 50 + 80 * i);
+        dc.LineTo(layout.right, 50 + 80 * i);
+        dc.TextOut(layout.yLabelX, 40 + 80 * i, layout.yLabels[i]);
+    }
+    dc.TextOut(layout.lastYLabelX, 280, layout.yLabels[3]);
+    pDC->SelectObject(oldPen);
+    newPen.DeleteObject();
+    pDC->SelectObject(oldFont);
+    newFont.DeleteObject();
+
+    // The curve's first segment starts here.
+    dc.MoveTo(100, 50);
+}
+
+void CYalticView::PlotFrequencyResponse(CDC* pDC)
+{
+    const double pi = acos(-1.0);
+    for (int i = 0; i <= 15; i++) {
+        const double f = 1000.0 * i;
+        const SectionTerms terms = EvaluateSection(f, m_a, m_b, pi);
+        const double gain = GainInDb(terms);
+        const double phase = PhaseInRadians(terms, pi);
+        if (m_responseType == 0)
+            PlotAmplitudePoint(pDC, f, gain);
+        else if (m_responseType == 1)
+            PlotPhasePoint(pDC, f, phase);
+    }
+}
+
+void CYalticView::PlotWideAmplitudeResponse(CDC* pDC)
+{
+    const double pi = acos(-1.0);
+    for (int i = -24; i <= 24; i++) {
+        const double f = 2500.0 * i;
+        PlotWideAmplitudePoint(pDC, f, GainInDb(EvaluateSection(f, m_a, m_b, pi)));
+    }
+}
+
+// 70 units per 3 kHz (the factor is this double literal) and 2 units per dB.
+void CYalticView::PlotAmplitudePoint(CDC* pDC, double frequency, double gain)
+{
+    const double k = frequency / 1000.0;
+    ZoomedDC(pDC, m_scaleX, m_scaleY).LineTo(23.333333333333332 * k + 100.0, 50.0 - 2.0 * gain);
+}
+
+// 80 units per 1.2 rad.
+void CYalticView::PlotPhasePoint(CDC* pDC, double frequency, double phase)
+{
+    const double k = frequency / 1000.0;
+    ZoomedDC(pDC, m_scaleX, m_scaleY).LineTo(23.333333333333332 * k + 100.0, 50.0 - 66.66666666666667 * phase);
+}
+
+// 65 units per 20 kHz from -60 kHz at x 100.
+void CYalticView::PlotWideAmplitudePoint(CDC* pDC, double frequency, double gain)
+{
+    const double k = frequency / 1000.0;
+    ZoomedDC(pDC, m_scaleX, m_scaleY).LineTo((k + 60.0) * 3.25 + 100.0, 50.0 - 2.0 * gain);
+}
+
+void CYalticView::PlotTimeResponse(CDC* pDC)
+{
+    const double pi = acos(-1.0);
+    m_v[0] = m_v[1] = m_v[2] = 0;
+
+    DrawWaveformLabels(pDC);
+    for (int n = 0; n <= 390; n++) {
+        const double x = TimeResponseInput(m_inputType, n, m_sineFreq, m_samplingPeriod, pi);
+        const double y = SectionStep(m_v, m_a, m_b, x);
+        PlotInputSample(pDC, n, x);
+        PlotOutputSample(pDC, n, m_outputScale * y);
+    }
+}
+
+// A stem 50 units high per unit of value above the base line y 100.
+void CYalticView::PlotInputSample(CDC* pDC, int n, double value)
+{
+    ZoomedDC dc(pDC, m_scaleX, m_scaleY);
+    const int X = (n + 12) * 5;
+    dc.MoveTo(X, 100);
+    dc.LineTo(X, -50.0 * value + 100.0);
+}
+
+// The same above the base line y 250.
+void CYalticView::PlotOutputSample(CDC* pDC, int n, double value)
+{
+    ZoomedDC dc(pDC, m_scaleX, m_scaleY);
+    const int X = (n + 12) * 5;
+    dc.MoveTo(X, 250);
+    dc.LineTo(X, -50.0 * value + 250.0);
+}
+
+void CYalticView::DrawWaveformLabels(CDC* pDC)
+{
+    ZoomedDC dc(pDC, m_scaleX, m_scaleY);
+    CFont newFont;
+    ZoomedDC::CreateLabelFont(newFont, m_scaleX, 0);
+    CFont* oldFont = pDC->SelectObject(&newFont);
+    dc.TextOut(6, 90, "Input ");
+    dc.TextOut(6, 240, "Output");
+    pDC->SelectObject(oldFont);
+    newFont.DeleteObject();
+}
+
+void CYalticView::ShowFrequencyGraph(int responseType)
+{
+    m_displayMode = 1;
+    m_responseType = responseType;
+    Invalidate(TRUE);
+}
+
+void CYalticView::OnAmplitude()
+{
+    ShowFrequencyGraph(0);
+}
+
+void CYalticView::OnPhase()
+{
+    ShowFrequencyGraph(1);
+}
+
+void CYalticView::OnWideAmplitude()
+{
+    ShowFrequencyGraph(2);
+}
+
+void CYalticView::OnUpdateAmplitude(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_displayMode == 1 && m_responseType == 0);
+}
+
+void CYalticView::OnUpdatePhase(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_displayMode == 1 && m_responseType == 1);
+}
+
+void CYalticView::OnUpdateWideAmplitude(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_displayMode == 1 && m_responseType == 2);
+}
+
+void CYalticView::OnUpdateWaveform(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_displayMode == 0);
+}
+
+void CYalticView::OnWaveform()
+{
+    CDialog1 dlg;
+    LoadInputDialog(dlg, m_inputType, m_sineFreq);
+    if (dlg.DoModal() != IDOK) return;
+    TakeInputDialog(dlg, m_inputType, m_sineFreq, m_displayMode, m_outputScale);
+    m_responseType = 3;
+    Invalidate(TRUE);
+}
+
+void CYalticView::OnDesign()
+{
+    CDialog2 dlg;
+    LoadCoefficientDialog(dlg, m_a, m_b);
+    if (dlg.DoModal() == IDOK) {
+        TakeCoefficientDialog(dlg, m_a, m_b);
+        Invalidate(TRUE);
+    }
+    // After OK and Cancel alike: the message only warns, the coefficients stay.
+    if (IsUnstable(m_b[1], m_b[2])) MessageBox(kUnstableWarning, nullptr, 0);
 }

@@ -1,6 +1,7 @@
 #include "classlib/core/cmdui.h"
 
 #include <QAction>
+#include <QActionGroup>
 
 #include "classlib/core/ccmdtarget.h"
 
@@ -15,6 +16,20 @@ void CCmdUI::SetCheck(int nCheck)
     if (!m_pAction) return;
     m_pAction->setCheckable(true);
     m_pAction->setChecked(nCheck != 0);
+}
+
+void CCmdUI::SetRadio(BOOL bOn)
+{
+    if (!m_pAction) return;
+    // An exclusive group is what makes a menu draw the bullet; one group per
+    // item, which may be empty, keeps the items independent of each other.
+    if (!m_pAction->actionGroup()) {
+        auto* group = new QActionGroup(m_pAction);
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        group->addAction(m_pAction);
+    }
+    m_pAction->setCheckable(true);
+    m_pAction->setChecked(bOn != FALSE);
 }
 
 void CCmdUI::DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler)

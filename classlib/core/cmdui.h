@@ -14,6 +14,8 @@ public:
 
     virtual void Enable(BOOL bOn = TRUE);
     virtual void SetCheck(int nCheck = 1);  // 0 clear, 1 checked (pressed button)
+    // A radio mark (a round bullet in a menu) instead of a check mark.
+    virtual void SetRadio(BOOL bOn = TRUE);
 
     // Asks target's command route for an update handler; when none answers
     // and disableIfNoHandler is set, the element is enabled exactly when the

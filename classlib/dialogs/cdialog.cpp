@@ -211,11 +211,8 @@ void CDialog::BuildControls(DialogWindow* window, const DialogTemplate& dialogTe
             break;
         }
         case Kind::ListBox: {
-            auto* list = new QListWidget(window);
-            list->setSortingEnabled((c.style & LBS_SORT) != 0);
-            for (const std::string& item : c.items) list->addItem(QString::fromStdString(item));
-            wnd.reset(new CListBox);
-            widget = list;
+            wnd.reset(new CListBox((c.style & LBS_SORT) != 0));
+            widget = new QListWidget(window);
             break;
         }
         case Kind::HScrollBar: {
@@ -238,6 +235,9 @@ void CDialog::BuildControls(DialogWindow* window, const DialogTemplate& dialogTe
         else if ((c.style & WS_TABSTOP) == 0 && c.kind != Kind::AutoRadioButton)
             widget->setFocusPolicy(Qt::ClickFocus);
         wnd->AttachWidget(widget);
+        if (c.kind == Kind::ListBox) {
+            for (const std::string& item : c.items) static_cast<CListBox*>(wnd.get())->AddString(item);
+        }
         m_controlEntries.push_back({c.id, (c.style & WS_GROUP) != 0, wnd.get()});
         m_controls.push_back(std::move(wnd));
     }

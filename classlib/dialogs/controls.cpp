@@ -119,11 +119,28 @@ int CComboBox::SelectString(int nStartAfter, const std::string& text)
 
 int CListBox::AddString(const std::string& text)
 {
-    auto* list = As<QListWidget>(this);
+    const auto* list = As<QListWidget>(this);
     if (!list) return LB_ERR;
-    auto* item = new QListWidgetItem(QString::fromStdString(text));
-    list->addItem(item);
-    return list->row(item);
+    int index = list->count();
+    if (m_sorted) {
+        // Before the first entry that sorts after the text, letter case aside.
+        const QString string = QString::fromStdString(text);
+        index = 0;
+        while (index < list->count() &&
+               QString::compare(list->item(index)->text(), string, Qt::CaseInsensitive) <= 0) {
+            ++index;
+        }
+    }
+    return InsertString(index, text);
+}
+
+int CListBox::InsertString(int nIndex, const std::string& text)
+{
+    auto* list = As<QListWidget>(this);
+    if (!list || nIndex < -1 || nIndex > list->count()) return LB_ERR;
+    const int row = nIndex == -1 ? list->count() : nIndex;
+    list->insertItem(row, QString::fromStdString(text));
+    return row;
 }
 
 int CListBox::GetCount() const

@@ -53,13 +53,21 @@ public:
 class CListBox : public CWnd {
     DECLARE_DYNAMIC(CListBox)
 public:
+    explicit CListBox(bool sorted = false) : m_sorted(sorted) {}
+
+    // Adds at the sorted place in a list with the sort style, else at the end.
     int AddString(const std::string& text);
+    // Inserts at nIndex (-1: at the end), whatever the sort style.
+    int InsertString(int nIndex, const std::string& text);
     int GetCount() const;
     int GetCurSel() const;
     int SetCurSel(int nSelect);
     void GetText(int nIndex, std::string& text) const;
     int FindString(int nStartAfter, const std::string& text) const;
     int SelectString(int nStartAfter, const std::string& text);
+
+private:
+    bool m_sorted;
 };
 
 // A horizontal scroll-bar control. Its actions reach the dialog as WM_HSCROLL.

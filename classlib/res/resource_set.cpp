@@ -21,6 +21,7 @@ const MenuResource* ResourceSet::FindMenu(unsigned id) const { return FindById(m
 const AcceleratorTable* ResourceSet::FindAccelerators(unsigned id) const { return FindById(accelerators, id); }
 const ImageResource* ResourceSet::FindBitmap(unsigned id) const { return FindById(bitmaps, id); }
 const ImageResource* ResourceSet::FindIcon(unsigned id) const { return FindById(icons, id); }
+const ToolBarResource* ResourceSet::FindToolBar(unsigned id) const { return FindById(toolbars, id); }
 
 const std::string* ResourceSet::FindString(unsigned id) const
 {

@@ -40,6 +40,14 @@ struct ImageResource {
     std::vector<const char*> xpm;
 };
 
+// A tool-bar resource: its buttons' command ids from the left (0 is a
+// separator) and the bitmap whose images the buttons take in order.
+struct ToolBarResource {
+    unsigned id = 0;
+    unsigned bitmapId = 0;
+    std::vector<unsigned> buttons;
+};
+
 struct DialogTemplate;  // see classlib/res/dialog_template.h
 
 struct ResourceSet {
@@ -50,6 +58,7 @@ struct ResourceSet {
     std::vector<ImageResource> bitmaps;
     std::vector<ImageResource> icons;
     std::vector<const DialogTemplate*> dialogs;
+    std::vector<ToolBarResource> toolbars;
     std::map<std::string, std::string> version;  // "FileDescription" -> text, ...
 
     const MenuResource* FindMenu(unsigned id) const;
@@ -58,6 +67,7 @@ struct ResourceSet {
     const ImageResource* FindBitmap(unsigned id) const;
     const ImageResource* FindIcon(unsigned id) const;
     const DialogTemplate* FindDialog(unsigned id) const;
+    const ToolBarResource* FindToolBar(unsigned id) const;
 };
 
 // The resource set that the running program's resource look-ups use.

@@ -1,6 +1,24 @@
 #include "dockframe/views/dock_view.h"
 
+#include "classlib/core/ids.h"
 #include "classlib/docview/cdocument.h"
+#include "classlib/framex/cwinappex.h"
+#include "classlib/framex/messages_ex.h"
+#include "classlib/framex/view_mouse.h"
+
+namespace {
+
+constexpr UINT IDR_POPUP_EDIT = 119;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CDockView, CView)
+    ON_COMMAND_RANGE(ID_FILE_PRINT, ID_FILE_PRINT, &CView::OnFilePrint)
+    ON_COMMAND_RANGE(ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_DIRECT, &CView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CDockView::OnFilePrintPreview)
+    ON_WM_CONTEXTMENU()
+    ON_WM_RBUTTONUP()
+END_MESSAGE_MAP()
 
 void CDockView::OnDraw(CDC* pDC)
 {
@@ -18,3 +36,27 @@ BOOL CDockView::OnPreparePrinting(CPrintInfo* pInfo)
 void CDockView::OnBeginPrinting(CDC*, CPrintInfo*) {}
 
 void CDockView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+void CDockView::OnFilePrintPreview()
+{
+    CView::OnFilePrintPreview();
+}
+
+void CDockView::OnRButtonUp(UINT /* nFlags */, CPoint point)
+{
+    AfxClientToScreen(this, &point);
+    OnContextMenu(this, point);
+}
+
+void CDockView::OnContextMenu(CWnd* /* pWnd */, CPoint point)
+{
+    auto* app = dynamic_cast<CWinAppEx*>(AfxGetApp());
+    if (CContextMenuManager* menus = app ? app->GetContextMenuManager() : nullptr) {
+        menus->ShowPopupMenu(IDR_POPUP_EDIT, point.x, point.y, this, TRUE, FALSE);
+    }
+}
+
+QWidget* CDockView::CreateViewWidget(QWidget* parent)
+{
+    return AfxCreateMouseViewWidget(this, parent);
+}

@@ -24,15 +24,20 @@ public:
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
-    // Wired by the docking-frame shell: its print preview of this view, and the
-    // right-button context menu 119 shown through the application's
-    // context-menu manager at the point's screen position.
+    // The docking framework's print preview of this view.
     void OnFilePrintPreview();
+    // A right click shows the context menu at the click's screen position.
     void OnRButtonUp(UINT nFlags, CPoint point);
+    // Menu 119 through the application's context-menu manager, its top left
+    // at the screen point; its commands go to this view.
     void OnContextMenu(CWnd* pWnd, CPoint point);
+
+    DECLARE_MESSAGE_MAP()
 
 protected:
     CDockView() = default;
+    // A window that also reports the right mouse button.
+    QWidget* CreateViewWidget(QWidget* parent) override;
 
     // The attached document when it is of the program's document class, else nullptr.
     virtual CDocument* ProgramDocument() const = 0;

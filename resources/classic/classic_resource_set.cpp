@@ -58,7 +58,7 @@ MenuResource FrameMenu(const std::string& name)
 }
 
 // Menu 129: the document menu, with the program's items before Help.
-MenuResource DocumentMenu(const ClassicProgram& program)
+MenuResource DocumentMenu(const ClassicResourceData& program)
 {
     MenuResource menu{
         129,
@@ -101,7 +101,7 @@ AcceleratorTable Accelerators()
              {A::Shift, "F6", 57681}}};
 }
 
-DialogControl AboutStatic(const ClassicProgram::StaticLine& line)
+DialogControl AboutStatic(const ClassicResourceData::StaticLine& line)
 {
     DialogControl control;
     control.kind = DialogControl::Kind::StaticText;
@@ -114,7 +114,7 @@ DialogControl AboutStatic(const ClassicProgram::StaticLine& line)
     return control;
 }
 
-DialogTemplate AboutBox(const ClassicProgram& program)
+DialogTemplate AboutBox(const ClassicResourceData& program)
 {
     DialogTemplate about;
     about.id = 100;
@@ -143,7 +143,7 @@ DialogTemplate AboutBox(const ClassicProgram& program)
     ok.cx = 32;
     ok.cy = 14;
 
-    ClassicProgram::StaticLine second = program.secondLine;
+    ClassicResourceData::StaticLine second = program.secondLine;
     if (second.text.empty()) second.text = program.name + " Version 1.0";
     about.controls = {icon, AboutStatic(program.description), AboutStatic(second), ok};
     return about;
@@ -164,7 +164,7 @@ std::map<std::string, std::string> VersionBlock(const std::string& name)
 
 }  // namespace
 
-ClassicResourceStore::ClassicResourceStore(const ClassicProgram& program) : m_aboutBox(AboutBox(program))
+ClassicResourceStore::ClassicResourceStore(const ClassicResourceData& program) : m_aboutBox(AboutBox(program))
 {
     const std::string& name = program.name;
     m_set.programName = name;

@@ -13,7 +13,7 @@ MenuItem MenuSeparator();
 MenuItem MenuPopup(std::string text, std::vector<MenuItem> items);
 
 // What one classic-frame program adds to the shared shell resources.
-struct ClassicProgram {
+struct ClassicResourceData {
     std::string name;          // "pendrel": titles, About item, about box, version block
     std::string shortName;     // six letters: document-template string 129
     std::string documentName;  // "Pendrel": file type id "Pendrel.Document"
@@ -32,7 +32,7 @@ struct ClassicProgram {
 // A built resource set with the storage its dialog pointers refer to.
 class ClassicResourceStore {
 public:
-    explicit ClassicResourceStore(const ClassicProgram& program);
+    explicit ClassicResourceStore(const ClassicResourceData& program);
     ClassicResourceStore(const ClassicResourceStore&) = delete;
     ClassicResourceStore& operator=(const ClassicResourceStore&) = delete;
 

@@ -3,28 +3,17 @@
 #include <string>
 #include <utility>
 
+#include "resources/classic/dialog_building.h"
+
 namespace {
 
 using Kind = DialogControl::Kind;
+using dialog_building::Control;
+using dialog_building::kDialogStyle;
+using dialog_building::kEditStyle;
 
-constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
-constexpr DWORD kEditStyle = WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP;
 constexpr DWORD kComboStyle =
     CBS_SIMPLE | CBS_SORT | CBS_NOINTEGRALHEIGHT | CBS_DISABLENOSCROLL | WS_VSCROLL | WS_TABSTOP;
-
-DialogControl Control(int id, Kind kind, DWORD style, std::string text, int x, int y, int cx, int cy)
-{
-    DialogControl c;
-    c.id = id;
-    c.kind = kind;
-    c.style = style;
-    c.text = std::move(text);
-    c.x = x;
-    c.y = y;
-    c.cx = cx;
-    c.cy = cy;
-    return c;
-}
 
 DialogTemplate Frame(unsigned id, std::string caption, int cx, int cy)
 {

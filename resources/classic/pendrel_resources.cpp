@@ -7,9 +7,9 @@
 
 namespace {
 
-ClassicProgram Pendrel()
+ClassicResourceData Pendrel()
 {
-    ClassicProgram p;
+    ClassicResourceData p;
     p.name = "pendrel";
     p.shortName = "Pendre";
     p.documentName = "Pendrel";

@@ -3,12 +3,13 @@
 #include "resources/classic/classic_resource_set.h"
 #include "resources/classic/classic_resources.h"
 #include "resources/classic/images/yaltic_toolbar.xpm"
+#include "resources/classic/yaltic_dialogs.h"
 
 namespace {
 
-ClassicProgram Yaltic()
+ClassicResourceData Yaltic()
 {
-    ClassicProgram p;
+    ClassicResourceData p;
     p.name = "yaltic";
     p.shortName = "Yaltic";
     p.documentName = "Yaltic";
@@ -34,6 +35,7 @@ ClassicProgram Yaltic()
     p.toolbarXpm = {std::begin(yaltic_toolbar), std::end(yaltic_toolbar)};
     p.description = {"ディジタルフィルタの特性", 60, 17, 79, 8};
     p.secondLine = {"", 40, 31, 125, 8};
+    p.dialogs = {&YalticInputDialogTemplate(), &YalticCoefficientDialogTemplate()};
     return p;
 }
 

@@ -3,12 +3,13 @@
 #include "resources/classic/classic_resource_set.h"
 #include "resources/classic/classic_resources.h"
 #include "resources/classic/images/zorbel_toolbar.xpm"
+#include "resources/classic/zorbel_dialogs.h"
 
 namespace {
 
-ClassicProgram Zorbel()
+ClassicResourceData Zorbel()
 {
-    ClassicProgram p;
+    ClassicResourceData p;
     p.name = "zorbel";
     p.shortName = "Dusmel";
     p.documentName = "Zorbel";
@@ -37,6 +38,7 @@ ClassicProgram Zorbel()
     p.toolbarXpm = {std::begin(zorbel_toolbar), std::end(zorbel_toolbar)};
     p.description = {"スペクトル分析", 80, 15, 51, 8};
     p.secondLine = {"", 42, 31, 131, 8};
+    p.dialogs = {&ZorbelSettingsDialogTemplate()};
     return p;
 }
 

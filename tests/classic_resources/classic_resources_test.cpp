@@ -249,7 +249,7 @@ TEST(ClassicResources, ParameterDialogsBelongToTheirProgram)
     ASSERT_NE(PendrelResources().FindDialog(131), nullptr);
     EXPECT_EQ(PendrelResources().FindDialog(130)->caption, "直線位相 FIR ﾃﾞｨｼﾞﾀﾙﾌｨﾙﾀの設計");
     EXPECT_EQ(PendrelResources().FindDialog(131)->caption, "正弦波の設定");
-    EXPECT_EQ(YalticResources().FindDialog(130), nullptr);
+    EXPECT_NE(YalticResources().FindDialog(130), PendrelResources().FindDialog(130));
 }
 
 }  // namespace

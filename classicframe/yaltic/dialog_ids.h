@@ -1,0 +1,24 @@
+#pragma once
+
+// Dialog templates and control ids of yaltic's parameter dialogs.
+constexpr unsigned IDD_DIALOG1 = 130;
+constexpr unsigned IDD_DIALOG2 = 131;
+
+// Input dialog.
+constexpr int IDC_FREQ = 1000;
+constexpr int IDC_FREQ_BAR = 1001;
+constexpr int IDC_IMPULSE = 1010;
+constexpr int IDC_STEP = 1011;
+constexpr int IDC_SINE = 1012;
+
+// Coefficient dialog.
+constexpr int IDC_B1 = 1000;
+constexpr int IDC_B1_BAR = 1001;
+constexpr int IDC_B2 = 1002;
+constexpr int IDC_B2_BAR = 1003;
+constexpr int IDC_A0 = 1004;
+constexpr int IDC_A1 = 1005;
+constexpr int IDC_A2 = 1006;
+constexpr int IDC_A0_BAR = 1007;
+constexpr int IDC_A1_BAR = 1008;
+constexpr int IDC_A2_BAR = 1009;

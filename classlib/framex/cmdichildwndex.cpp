@@ -1,0 +1,3 @@
+#include "classlib/framex/cmdichildwndex.h"
+
+IMPLEMENT_DYNAMIC(CMDIChildWndEx, CMDIChildWnd)

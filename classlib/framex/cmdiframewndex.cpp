@@ -1,0 +1,290 @@
+#include "classlib/framex/cmdiframewndex.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QIcon>
+#include <QPixmap>
+#include <QStyle>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QToolBar>
+
+#include "classlib/docview/cdocument.h"
+#include "classlib/frame/frame_widgets.h"
+#include "classlib/framex/cmfcmenubar.h"
+#include "classlib/framex/cmfctoolbar.h"
+#include "classlib/framex/cwinappex.h"
+#include "classlib/framex/frame_menu_hooks.h"
+#include "classlib/framex/messages_ex.h"
+#include "classlib/framex/visual_manager.h"
+#include "classlib/framex/windows_dialog.h"
+#include "classlib/panes/cdockablepane.h"
+#include "classlib/res/resource_set.h"
+
+IMPLEMENT_DYNAMIC(CMDIFrameWndEx, CMDIFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMDIFrameWndEx, CMDIFrameWnd)
+    ON_WM_CLOSE()
+    ON_WM_SETTINGCHANGE()
+    ON_REGISTERED_MESSAGE(AFX_WM_CREATETOOLBAR, &CMDIFrameWndEx::OnToolbarCreateNew)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The main window: its context menu over the bars and docking areas lists
+// the tool bars and panes and ends with the frame's customise item.
+class FrameMainWindowEx : public FrameMainWindow {
+public:
+    explicit FrameMainWindowEx(CMDIFrameWndEx* frame) : FrameMainWindow(frame), m_frame(frame) {}
+
+    QMenu* createPopupMenu() override
+    {
+        if (m_frame->GetPaneMenuEntry() == 0) return nullptr;
+        QMenu* menu = QMainWindow::createPopupMenu();
+        if (!menu) menu = new QMenu(this);
+        if (m_frame->GetCustomizeCommand() != 0) {
+            menu->addSeparator();
+            const UINT id = m_frame->GetCustomizeCommand();
+            QAction* item = menu->addAction(QString::fromStdString(m_frame->GetCustomizeLabel()));
+            CMDIFrameWndEx* frame = m_frame;
+            QObject::connect(item, &QAction::triggered, this, [frame, id] { frame->PostCommand(id); });
+        }
+        return menu;
+    }
+
+private:
+    CMDIFrameWndEx* m_frame;
+};
+
+QMdiArea* AreaOf(const CMDIFrameWndEx* frame)
+{
+    return qobject_cast<QMdiArea*>(frame->GetMDIClient());
+}
+
+Qt::DockWidgetArea DockAreaOf(DWORD alignment)
+{
+    if (alignment & CBRS_ALIGN_LEFT) return Qt::LeftDockWidgetArea;
+    if (alignment & CBRS_ALIGN_RIGHT) return Qt::RightDockWidgetArea;
+    if (alignment & CBRS_ALIGN_BOTTOM) return Qt::BottomDockWidgetArea;
+    return Qt::TopDockWidgetArea;
+}
+
+}  // namespace
+
+CMDIFrameWndEx::CMDIFrameWndEx() = default;
+CMDIFrameWndEx::~CMDIFrameWndEx() = default;
+
+QWidget* CMDIFrameWndEx::CreateFrameWidget(CWnd*)
+{
+    auto* window = new FrameMainWindowEx(this);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->setDockOptions(QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
+    new FrameMenuHooks(this, window->menuBar());  // a child of the menu bar
+    return window;
+}
+
+BOOL CMDIFrameWndEx::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
+{
+    m_dwStyle = dwDefaultStyle;
+    if (!CMDIFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext)) return FALSE;
+    if (auto* app = dynamic_cast<CWinAppEx*>(AfxGetApp())) app->LoadState(this);
+    return TRUE;
+}
+
+void CMDIFrameWndEx::OnUpdateFrameTitle(BOOL bAddToTitle)
+{
+    CDocument* doc = GetActiveDocument();
+    if (!bAddToTitle || !doc) {
+        SetWindowText(m_strTitle);
+    } else if (m_dwStyle & FWS_PREFIXTITLE) {
+        SetWindowText(doc->GetTitle() + " - " + m_strTitle);
+    } else {
+        SetWindowText(m_strTitle + " - " + doc->GetTitle());
+    }
+}
+
+BOOL CMDIFrameWndEx::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT)
+{
+    const DWORD before = m_dwStyle;
+    m_dwStyle = (m_dwStyle & ~dwRemove) | dwAdd;
+    if (m_dwStyle != before) OnUpdateFrameTitle(TRUE);
+    return m_dwStyle != before;
+}
+
+BOOL CMDIFrameWndEx::RedrawWindow(const RECT*, void*, UINT flags)
+{
+    QWidget* widget = GetWidget();
+    if (!widget) return FALSE;
+    if (flags & RDW_ALLCHILDREN) {
+        for (QWidget* child : widget->findChildren<QWidget*>()) child->update();
+    }
+    widget->update();
+    if (flags & RDW_UPDATENOW) widget->repaint();
+    return TRUE;
+}
+
+BOOL CMDIFrameWndEx::EnableMDITabbedGroups(BOOL bEnable, const CMDITabInfo& params)
+{
+    QMdiArea* area = AreaOf(this);
+    if (!area) return FALSE;
+    m_bMDITabs = bEnable;
+    m_tabInfo = params;
+    // The tabbed mode starts from the message loop: a document window made in
+    // tabbed mode before the frame is shown never becomes the active one.
+    QMetaObject::invokeMethod(area, [this, area] { ApplyMDITabs(area); }, Qt::QueuedConnection);
+    return TRUE;
+}
+
+void CMDIFrameWndEx::ApplyMDITabs(QMdiArea* area)
+{
+    if (!m_bMDITabs) {
+        area->setViewMode(QMdiArea::SubWindowView);
+        return;
+    }
+    area->setViewMode(QMdiArea::TabbedView);
+    area->setTabsClosable(m_tabInfo.m_bActiveTabCloseButton != FALSE);
+    area->setTabsMovable(m_tabInfo.m_bEnableTabSwap != FALSE);
+    area->setDocumentMode(m_tabInfo.m_bFlatFrame != FALSE);
+    area->setTabShape(m_tabInfo.m_style == 4 ? QTabWidget::Rounded : QTabWidget::Triangular);
+    UpdateMDITabbedBarsIcons();
+}
+
+void CMDIFrameWndEx::UpdateMDITabbedBarsIcons()
+{
+    QMdiArea* area = AreaOf(this);
+    if (!area || !m_bMDITabs) return;
+    // Without tab icons the tabs show the document names only.
+    if (auto* tabs = area->findChild<QTabBar*>()) {
+        tabs->setIconSize(m_tabInfo.m_bTabIcons ? QSize(16, 16) : QSize(0, 0));
+    }
+}
+
+void CMDIFrameWndEx::DockPane(CMFCMenuBar*)
+{
+    // The menu bar stays where the main window keeps it: above every tool bar.
+}
+
+void CMDIFrameWndEx::DockPane(CMFCToolBar* pBar)
+{
+    auto* window = qobject_cast<QMainWindow*>(GetWidget());
+    auto* bar = pBar ? qobject_cast<QToolBar*>(pBar->GetWidget()) : nullptr;
+    if (!window || !bar) return;
+    Qt::ToolBarArea area = Qt::TopToolBarArea;
+    const DWORD sides = pBar->GetDockingSides() & (GetDockingSides() ? GetDockingSides() : CBRS_ALIGN_ANY);
+    if (!(sides & CBRS_ALIGN_TOP)) {
+        if (sides & CBRS_ALIGN_BOTTOM) area = Qt::BottomToolBarArea;
+        else if (sides & CBRS_ALIGN_LEFT) area = Qt::LeftToolBarArea;
+        else if (sides & CBRS_ALIGN_RIGHT) area = Qt::RightToolBarArea;
+    }
+    window->addToolBar(area, bar);
+    bar->show();
+}
+
+void CMDIFrameWndEx::DockPane(CDockablePane* pPane)
+{
+    auto* window = qobject_cast<QMainWindow*>(GetWidget());
+    QDockWidget* dock = pPane ? pPane->GetDockWidget() : nullptr;
+    if (!window || !dock) return;
+    window->addDockWidget(DockAreaOf(pPane->GetCurrentAlignment()), dock);
+}
+
+void CMDIFrameWndEx::AttachPaneAsTab(CDockablePane* pPane, CDockablePane* pTabTo)
+{
+    auto* window = qobject_cast<QMainWindow*>(GetWidget());
+    QDockWidget* dock = pPane ? pPane->GetDockWidget() : nullptr;
+    QDockWidget* first = pTabTo ? pTabTo->GetDockWidget() : nullptr;
+    if (!window || !dock || !first) return;
+    if (window->dockWidgetArea(first) == Qt::NoDockWidgetArea) {
+        window->addDockWidget(DockAreaOf(pTabTo->GetCurrentAlignment()), first);
+    }
+    window->tabifyDockWidget(first, dock);
+    dock->show();
+    dock->raise();
+}
+
+void CMDIFrameWndEx::SetPaneSmallIcon(CDockablePane* pPane, UINT nIconId)
+{
+    QDockWidget* dock = pPane ? pPane->GetDockWidget() : nullptr;
+    const ImageResource* icon = AfxGetResourceSet().FindIcon(nIconId);
+    if (!dock || !icon || icon->xpm.empty()) return;
+    const int size = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
+    dock->setWindowIcon(QIcon(QPixmap(icon->xpm.data()).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+BOOL CMDIFrameWndEx::EnableAutoHidePanes(DWORD dwDockStyle)
+{
+    m_dwAutoHideSides = dwDockStyle & CBRS_ALIGN_ANY;
+    return TRUE;
+}
+
+BOOL CMDIFrameWndEx::InitUserToolbars(const char*, UINT uiUserTBFirstId, UINT uiUserTBLastId)
+{
+    if (uiUserTBLastId < uiUserTBFirstId) return FALSE;
+    m_userFirstId = uiUserTBFirstId;
+    m_userLastId = uiUserTBLastId;
+    return TRUE;
+}
+
+CMFCToolBar* CMDIFrameWndEx::GetUserToolBarByIndex(int iIndex) const
+{
+    if (iIndex < 0 || m_userFirstId == 0) return nullptr;
+    const UINT id = m_userFirstId + static_cast<UINT>(iIndex);
+    for (const auto& bar : m_userToolBars) {
+        if (bar->GetDlgCtrlID() == id) return bar.get();
+    }
+    return nullptr;
+}
+
+LRESULT CMDIFrameWndEx::OnToolbarCreateNew(WPARAM, LPARAM lParam)
+{
+    if (m_userFirstId == 0) return 0;
+    for (UINT id = m_userFirstId; id <= m_userLastId; ++id) {
+        if (GetUserToolBarByIndex(static_cast<int>(id - m_userFirstId))) continue;
+        auto bar = std::make_unique<CMFCToolBar>();
+        if (!bar->CreateEx(this, TBSTYLE_FLAT, AFX_DEFAULT_TOOLBAR_STYLE, CRect(1, 1, 1, 1), id)) return 0;
+        const char* name = reinterpret_cast<const char*>(lParam);
+        bar->SetWindowText(name && *name ? name : "ユーザー定義 " + std::to_string(id - m_userFirstId + 1));
+        bar->EnableDocking(CBRS_ALIGN_ANY);
+        DockPane(bar.get());
+        m_userToolBars.push_back(std::move(bar));
+        return reinterpret_cast<LRESULT>(m_userToolBars.back().get());
+    }
+    return 0;
+}
+
+void CMDIFrameWndEx::EnablePaneMenu(BOOL bEnable, UINT uiCustomizeCmd, const std::string& strCustomizeLabel,
+                                    UINT uiViewToolbarsMenuEntryID, BOOL, BOOL)
+{
+    m_paneMenuEntry = bEnable ? uiViewToolbarsMenuEntryID : 0;
+    m_customizeCmd = bEnable ? uiCustomizeCmd : 0;
+    m_customizeLabel = bEnable ? strCustomizeLabel : std::string();
+}
+
+void CMDIFrameWndEx::EnableWindowsDialog(UINT uiMenuId, const std::string& strMenuText, BOOL, BOOL)
+{
+    m_windowsDialogCmd = uiMenuId;
+    m_windowsDialogText = strMenuText;
+}
+
+void CMDIFrameWndEx::ShowWindowsDialog()
+{
+    AfxShowWindowsDialog(this);
+}
+
+void CMDIFrameWndEx::OnClose()
+{
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pMainWnd == this) {
+        if (auto* appEx = dynamic_cast<CWinAppEx*>(app)) appEx->SaveState(this);
+    }
+    CMDIFrameWnd::OnClose();
+}
+
+void CMDIFrameWndEx::OnSettingChange(UINT, const char*)
+{
+    // A changed system look reaches the windows through the current visual manager again.
+    CMFCVisualManager::SetDefaultManager(CMFCVisualManager::GetInstance()->GetRuntimeClass());
+}

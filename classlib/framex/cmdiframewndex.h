@@ -1,0 +1,120 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "classlib/frame/cmdiframewnd.h"
+
+class CDockablePane;
+class CMFCMenuBar;
+class CMFCToolBar;
+class QMdiArea;
+
+// Settings of MDI tab groups: the document windows as tabs.
+struct CMDITabInfo {
+    int m_style = 0;                   // tab look of the tab control (4: raised "one note" tabs)
+    BOOL m_bActiveTabCloseButton = FALSE;
+    BOOL m_bTabIcons = FALSE;
+    BOOL m_bAutoColor = FALSE;
+    BOOL m_bDocumentMenu = FALSE;      // a menu of all documents at the right end of the tabs
+    BOOL m_bEnableTabSwap = TRUE;
+    BOOL m_bFlatFrame = TRUE;
+    BOOL m_bTabCustomTooltips = FALSE;
+    int m_nTabBorderSize = 1;
+};
+
+// Style bit of a frame whose title puts the document name first.
+constexpr DWORD FWS_PREFIXTITLE = 0x00004000;
+
+// Redraw flags.
+constexpr UINT RDW_INVALIDATE = 0x0001;
+constexpr UINT RDW_ERASE = 0x0004;
+constexpr UINT RDW_ALLCHILDREN = 0x0080;
+constexpr UINT RDW_UPDATENOW = 0x0100;
+constexpr UINT RDW_FRAME = 0x0400;
+
+// The MDI main window of the docking framework: MDI tab groups, a menu bar
+// and tool bars as panes, dockable panes on the four sides, user-defined tool
+// bars, the pane menu (View menu and the context menu over the docking
+// areas), the windows dialog, and the per-user layout, loaded after the frame
+// is made and saved when it closes.
+class CMDIFrameWndEx : public CMDIFrameWnd {
+    DECLARE_DYNAMIC(CMDIFrameWndEx)
+public:
+    ~CMDIFrameWndEx() override;
+
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = 0x00CF8000, CWnd* pParentWnd = nullptr,
+                   CCreateContext* pContext = nullptr) override;
+    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+
+    BOOL EnableMDITabbedGroups(BOOL bEnable, const CMDITabInfo& params);
+    BOOL AreMDITabs() const { return m_bMDITabs; }
+    void UpdateMDITabbedBarsIcons();
+
+    // Puts a bar or pane at its place: bars at the top, panes on their side.
+    void DockPane(CMFCMenuBar* pBar);
+    void DockPane(CMFCToolBar* pBar);
+    void DockPane(CDockablePane* pPane);
+    // Attaches pPane to pTabTo's place as a tab and makes it the front tab.
+    void AttachPaneAsTab(CDockablePane* pPane, CDockablePane* pTabTo);
+    // The pane's small icon (system small-icon size) from icon resource nIconId.
+    void SetPaneSmallIcon(CDockablePane* pPane, UINT nIconId);
+    BOOL EnableAutoHidePanes(DWORD dwDockStyle);
+    DWORD GetAutoHideSides() const { return m_dwAutoHideSides; }
+
+    // Tool bars that the user creates: ids uiUserTBFirstId..uiUserTBLastId.
+    BOOL InitUserToolbars(const char* lpszRegEntry, UINT uiUserTBFirstId, UINT uiUserTBLastId);
+    CMFCToolBar* GetUserToolBarByIndex(int iIndex) const;
+    // Handler of AFX_WM_CREATETOOLBAR: a new user tool bar named by lParam
+    // (const char*, may be null), or 0 when no id is left.
+    LRESULT OnToolbarCreateNew(WPARAM wParam, LPARAM lParam);
+
+    // The pane menu: the View menu's item uiViewToolbarsMenuEntryID becomes
+    // the list of tool bars and panes; the context menu over the docking
+    // areas lists them too and ends with the customise item.
+    void EnablePaneMenu(BOOL bEnable, UINT uiCustomizeCmd, const std::string& strCustomizeLabel,
+                        UINT uiViewToolbarsMenuEntryID, BOOL bContextMenuShowsToolbarsOnly = FALSE,
+                        BOOL bViewMenuShowsToolbarsOnly = FALSE);
+    // The windows dialog: item uiMenuId with text strMenuText at the end of the Window menu.
+    void EnableWindowsDialog(UINT uiMenuId, const std::string& strMenuText, BOOL bShowAllways = FALSE,
+                             BOOL bShowHelpButton = FALSE);
+    void ShowWindowsDialog();
+
+    DWORD GetStyle() const { return m_dwStyle; }
+    BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
+    BOOL RedrawWindow(const RECT* lpRectUpdate = nullptr, void* prgnUpdate = nullptr,
+                      UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+
+    // What the pane menu and windows dialog settings hold (for the menus).
+    UINT GetPaneMenuEntry() const { return m_paneMenuEntry; }
+    UINT GetCustomizeCommand() const { return m_customizeCmd; }
+    const std::string& GetCustomizeLabel() const { return m_customizeLabel; }
+    UINT GetWindowsDialogCommand() const { return m_windowsDialogCmd; }
+    const std::string& GetWindowsDialogText() const { return m_windowsDialogText; }
+
+    void OnClose();
+    void OnSettingChange(UINT uFlags, const char* lpszSection);
+
+    DECLARE_MESSAGE_MAP()
+
+protected:
+    CMDIFrameWndEx();
+    QWidget* CreateFrameWidget(CWnd* pParentWnd) override;
+
+private:
+    void ApplyMDITabs(QMdiArea* area);
+
+    std::vector<std::unique_ptr<CMFCToolBar>> m_userToolBars;
+    UINT m_userFirstId = 0;
+    UINT m_userLastId = 0;
+    BOOL m_bMDITabs = FALSE;
+    CMDITabInfo m_tabInfo;
+    DWORD m_dwAutoHideSides = 0;
+    DWORD m_dwStyle = 0;
+    UINT m_paneMenuEntry = 0;
+    UINT m_customizeCmd = 0;
+    std::string m_customizeLabel;
+    UINT m_windowsDialogCmd = 0;
+    std::string m_windowsDialogText;
+};

@@ -1,0 +1,3 @@
+#include "classlib/framex/cmfcstatusbar.h"
+
+IMPLEMENT_DYNAMIC(CMFCStatusBar, CStatusBar)

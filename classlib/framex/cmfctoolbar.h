@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "classlib/bars/ccontrolbar.h"
+#include "classlib/framex/clist.h"
+
+class CMFCToolBarImages;
+class QAction;
+
+constexpr DWORD TBSTYLE_FLAT = 0x0800;
+constexpr DWORD AFX_DEFAULT_TOOLBAR_STYLE = 0x50402834;  // child, visible, gripper, top, tooltips, fly-by, dynamic size
+constexpr DWORD CBRS_GRIPPER = 0x00400000;
+constexpr DWORD CBRS_HIDE_INPLACE = 0x0008;
+
+// The customisable tool bar: buttons from a tool-bar resource (command ids,
+// 0 a separator) with the images of its bitmap in order; an optional
+// customise button at the end. Its commands go to its owner: through the
+// frame's route when the owner is a frame, to the owner window itself otherwise.
+class CMFCToolBar : public CControlBar {
+    DECLARE_DYNAMIC(CMFCToolBar)
+public:
+    CMFCToolBar();
+    ~CMFCToolBar() override;
+
+    // rcBorders: the space around the buttons, in pixels.
+    BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = TBSTYLE_FLAT, DWORD dwStyle = AFX_DEFAULT_TOOLBAR_STYLE,
+                  CRect rcBorders = CRect(1, 1, 1, 1), UINT nID = 59392);
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = AFX_DEFAULT_TOOLBAR_STYLE, UINT nID = 59392);
+    // Takes the buttons of tool-bar resource uiResID. A locked bar cannot be
+    // customised; the cold, menu, disabled and hot images are not separate here.
+    virtual BOOL LoadToolBar(UINT uiResID, UINT uiColdResID = 0, UINT uiMenuResID = 0, BOOL bLocked = FALSE,
+                             UINT uiDisabledResID = 0, UINT uiMenuDisabledResID = 0, UINT uiHotResID = 0);
+    void EnableCustomizeButton(BOOL bEnable, int iCustomizeCmd, const std::string& strCustomizeText,
+                               BOOL bQuickCustomize = TRUE);
+    void SetPaneStyle(DWORD dwStyle);
+    DWORD GetPaneStyle() const { return GetBarStyle(); }
+    void EnableDocking(DWORD dwDockStyle) override;
+    BOOL IsLocked() const { return m_bLocked; }
+
+    int GetCount() const { return static_cast<int>(m_buttons.size()); }
+    UINT GetItemID(int nIndex) const;
+    // Image index of button nIndex in its bitmap (-1 for a separator).
+    int GetItemImage(int nIndex) const;
+    BOOL IsButtonEnabled(int nIndex) const;
+    BOOL IsButtonChecked(int nIndex) const;
+    // The customise button: its command (0 when there is none) and label.
+    int GetCustomizeCommand() const { return m_customizeCmd; }
+    std::string GetCustomizeText() const { return m_customizeText; }
+
+    void OnUpdateCmdUI(CFrameWnd* pTarget) override;
+
+    // Menu images: the commands of tool-bar resource uiResID take their
+    // images from bitmap uiBmpResID (the tool bar's own bitmap when 0). No
+    // tool-bar window is made.
+    static BOOL AddToolBarForImageCollection(UINT uiResID, UINT uiBmpResID = 0);
+    static BOOL HasCommandImage(UINT nCmd);
+
+    static CMFCToolBarImages* GetUserImages();
+    // Makes a loaded collection the user images; FALSE for an empty one.
+    static BOOL SetUserImages(CMFCToolBarImages* pUserImages);
+    static void SetBasicCommands(CList<UINT, UINT>& lstCommands);
+    static BOOL IsBasicCommand(UINT nCmd);
+    // Moving and removing buttons by dragging them with Alt held down.
+    static void EnableQuickCustomization(BOOL bEnable = TRUE);
+    static BOOL IsQuickCustomizationEnabled();
+
+private:
+    struct Button {
+        UINT id;
+        int image;
+        QAction* action;
+    };
+    void SendCommand(UINT nID);
+
+    CWnd* m_pOwner = nullptr;
+    std::vector<Button> m_buttons;
+    QAction* m_customizeAction = nullptr;
+    int m_customizeCmd = 0;
+    std::string m_customizeText;
+    BOOL m_bLocked = FALSE;
+};

@@ -1,0 +1,55 @@
+#include "classlib/framex/view_mouse.h"
+
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+
+#include "classlib/docview/cview.h"
+#include "classlib/frame/frame_widgets.h"
+#include "classlib/framex/messages_ex.h"
+#include "classlib/panes/context_menu.h"
+
+namespace {
+
+class MouseViewWidget : public ViewWidget {
+public:
+    MouseViewWidget(CView* view, QWidget* parent) : ViewWidget(view, parent), m_view(view) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::RightButton) {
+            ViewWidget::mouseReleaseEvent(event);
+            return;
+        }
+        UINT flags = 0;
+        if (event->buttons() & Qt::LeftButton) flags |= MK_LBUTTON;
+        if (event->modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
+        if (event->modifiers() & Qt::ControlModifier) flags |= MK_CONTROL;
+        const QPoint at = event->position().toPoint();
+        m_view->SendMessage(WM_RBUTTONUP, flags, MakePointParam(at.x(), at.y()));
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        if (event->reason() == QContextMenuEvent::Keyboard) AfxSendContextMenu(*m_view, *m_view, *event);
+    }
+
+private:
+    CView* m_view;
+};
+
+}  // namespace
+
+QWidget* AfxCreateMouseViewWidget(CView* view, QWidget* parent)
+{
+    return new MouseViewWidget(view, parent);
+}
+
+void AfxClientToScreen(const CWnd* wnd, POINT* point)
+{
+    QWidget* widget = wnd ? wnd->GetWidget() : nullptr;
+    if (!widget || !point) return;
+    const QPoint screen = widget->mapToGlobal(QPoint(point->x, point->y));
+    point->x = screen.x();
+    point->y = screen.y();
+}

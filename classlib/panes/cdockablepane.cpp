@@ -1,0 +1,108 @@
+#include "classlib/panes/cdockablepane.h"
+
+#include "classlib/panes/pane_widgets.h"
+
+IMPLEMENT_DYNAMIC(CDockablePane, CWnd)
+
+BEGIN_MESSAGE_MAP(CDockablePane, CWnd)
+END_MESSAGE_MAP()
+
+CDockablePane::CDockablePane() = default;
+
+CDockablePane::~CDockablePane() = default;
+
+QDockWidget* CDockablePane::GetDockWidget() const
+{
+    return static_cast<QDockWidget*>(GetWidget());
+}
+
+BOOL CDockablePane::Create(const char* lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper, UINT nID,
+                           DWORD dwStyle, DWORD dwTabbedStyle, DWORD dwControlBarStyle, CCreateContext*)
+{
+    if (GetWidget()) return FALSE;
+    m_pParentWnd = pParentWnd;
+    m_nID = nID;
+    m_dwStyle = dwStyle;
+    m_dwTabbedStyle = dwTabbedStyle;
+    m_dwControlBarStyle = dwControlBarStyle;
+    m_bHasGripper = bHasGripper;
+
+    QWidget* parentWidget = pParentWnd ? pParentWnd->GetWidget() : nullptr;
+    auto* dock = new PaneDockWidget(this, QString::fromUtf8(lpszCaption ? lpszCaption : ""), parentWidget);
+    dock->setObjectName(QStringLiteral("pane_%1").arg(nID));
+    QDockWidget::DockWidgetFeatures features;
+    if (dwControlBarStyle & AFX_CBRS_FLOAT) features |= QDockWidget::DockWidgetFloatable;
+    if (dwControlBarStyle & AFX_CBRS_CLOSE) features |= QDockWidget::DockWidgetClosable;
+    if (bHasGripper) features |= QDockWidget::DockWidgetMovable;
+    dock->setFeatures(features);
+    m_client = new PaneClientWidget(this, dock);
+    m_client->resize(rect.right - rect.left, rect.bottom - rect.top);
+    dock->setWidget(m_client);
+    if (!(dwStyle & WS_VISIBLE)) dock->hide();
+
+    CREATESTRUCT cs;
+    cs.hwndParent = pParentWnd;
+    cs.x = rect.left;
+    cs.y = rect.top;
+    cs.cx = rect.right - rect.left;
+    cs.cy = rect.bottom - rect.top;
+    cs.style = static_cast<LONG>(dwStyle);
+    cs.lpszName = lpszCaption;
+    if (!CreateOnWidget(dock, cs)) {
+        m_client = nullptr;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CDockablePane::EnableDocking(DWORD dwAlignment)
+{
+    m_dwEnabledAlignment = dwAlignment & CBRS_ALIGN_ANY;
+    Qt::DockWidgetAreas areas;
+    if (dwAlignment & CBRS_ALIGN_LEFT) areas |= Qt::LeftDockWidgetArea;
+    if (dwAlignment & CBRS_ALIGN_TOP) areas |= Qt::TopDockWidgetArea;
+    if (dwAlignment & CBRS_ALIGN_RIGHT) areas |= Qt::RightDockWidgetArea;
+    if (dwAlignment & CBRS_ALIGN_BOTTOM) areas |= Qt::BottomDockWidgetArea;
+    if (QDockWidget* dock = GetDockWidget()) dock->setAllowedAreas(areas);
+}
+
+void CDockablePane::ShowPane(BOOL bShow, BOOL, BOOL)
+{
+    if (QDockWidget* dock = GetDockWidget()) dock->setVisible(bShow != FALSE);
+}
+
+BOOL CDockablePane::IsPaneVisible() const
+{
+    const QDockWidget* dock = GetDockWidget();
+    return dock && !dock->isHidden();
+}
+
+void CDockablePane::GetClientRect(LPRECT lpRect) const
+{
+    *lpRect = RECT{};
+    if (m_client && GetWidget()) {
+        lpRect->right = m_client->width();
+        lpRect->bottom = m_client->height();
+    }
+}
+
+void CDockablePane::SetFocus()
+{
+    if (m_client && GetWidget()) m_client->setFocus(Qt::OtherFocusReason);
+}
+
+int CDockablePane::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    return CWnd::OnCreate(lpCreateStruct);
+}
+
+void CDockablePane::OnSize(UINT, int, int) {}
+
+// The standard handling of a request over the pane itself: no menu.
+void CDockablePane::OnContextMenu(CWnd*, CPoint) {}
+
+void CDockablePane::OnSetFocus(CWnd*) {}
+
+void CDockablePane::OnPaint() {}
+
+void CDockablePane::OnSettingChange(UINT, const char*) {}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "classlib/wnd/cwnd.h"
+
+// A tab control whose pages are windows: each tab shows one window, the
+// active tab's. Pages created with the tab control as their parent move into it when added.
+class CMFCTabCtrl : public CWnd {
+    DECLARE_DYNAMIC(CMFCTabCtrl)
+public:
+    enum Style { STYLE_3D = 0, STYLE_FLAT = 1 };
+    enum Location { LOCATION_BOTTOM = 0, LOCATION_TOP = 1 };
+
+    CMFCTabCtrl();
+    ~CMFCTabCtrl() override;
+
+    BOOL Create(Style style, const RECT& rect, CWnd* pParentWnd, UINT nID, Location location = LOCATION_BOTTOM,
+                BOOL bCloseBtn = FALSE);
+    void AddTab(CWnd* pTabWnd, const char* lpszTabLabel, UINT uiImageId = static_cast<UINT>(-1),
+                BOOL bDetachable = TRUE);
+
+    int GetTabsNum() const;
+    BOOL GetTabLabel(int iTab, std::string& strLabel) const;
+    CWnd* GetTabWnd(int iTab) const;
+    UINT GetTabImage(int iTab) const;
+    BOOL IsTabDetachable(int iTab) const;
+    int GetActiveTab() const;
+    BOOL SetActiveTab(int iTab);
+
+    Style GetStyle() const { return m_style; }
+    Location GetLocation() const { return m_location; }
+    BOOL HasCloseButton() const { return m_bCloseBtn; }
+    UINT GetDlgCtrlID() const { return m_nID; }
+
+private:
+    struct Tab {
+        CWnd* wnd;
+        UINT image;
+        BOOL detachable;
+    };
+    std::vector<Tab> m_tabs;
+    CWnd* m_pParentWnd = nullptr;
+    Style m_style = STYLE_3D;
+    Location m_location = LOCATION_BOTTOM;
+    BOOL m_bCloseBtn = FALSE;
+    UINT m_nID = 0;
+};

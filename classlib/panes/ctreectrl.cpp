@@ -1,0 +1,251 @@
+#include "classlib/panes/ctreectrl.h"
+
+#include <QContextMenuEvent>
+#include <QTreeWidget>
+
+#include "classlib/panes/child_parent.h"
+#include "classlib/panes/cimagelist.h"
+#include "classlib/panes/context_menu.h"
+
+IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
+
+namespace {
+
+constexpr int kImageRole = Qt::UserRole;
+constexpr int kSelectedImageRole = Qt::UserRole + 1;
+
+class TreeWidget : public QTreeWidget {
+public:
+    TreeWidget(CTreeCtrl* tree, QWidget* parent) : QTreeWidget(parent), m_tree(tree) {}
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        if (CWnd* parent = m_tree->GetParent()) AfxSendContextMenu(*parent, *m_tree, *event);
+    }
+
+private:
+    CTreeCtrl* m_tree;
+};
+
+QTreeWidgetItem* ItemOf(HTREEITEM hItem)
+{
+    return reinterpret_cast<QTreeWidgetItem*>(hItem);
+}
+
+HTREEITEM HandleOf(QTreeWidgetItem* item)
+{
+    return reinterpret_cast<HTREEITEM>(item);
+}
+
+bool IsRealItem(HTREEITEM hItem)
+{
+    return hItem && hItem != TVI_ROOT && hItem != TVI_LAST;
+}
+
+void CountVisible(const QTreeWidgetItem* item, int& count)
+{
+    ++count;
+    if (!item->isExpanded()) return;
+    for (int i = 0; i < item->childCount(); ++i) CountVisible(item->child(i), count);
+}
+
+}  // namespace
+
+CTreeCtrl::CTreeCtrl() = default;
+CTreeCtrl::~CTreeCtrl() = default;
+
+BOOL CTreeCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    QWidget* parent = AfxChildParentWidget(pParentWnd);
+    if (GetWidget() || !parent) return FALSE;
+    auto* widget = new TreeWidget(this, parent);
+    widget->setHeaderHidden(true);
+    widget->setColumnCount(1);
+    widget->setRootIsDecorated((dwStyle & TVS_LINESATROOT) != 0);
+    widget->setItemsExpandable((dwStyle & TVS_HASBUTTONS) != 0);
+    widget->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    widget->setVisible((dwStyle & WS_VISIBLE) != 0);
+    m_pParentWnd = pParentWnd;
+    m_nID = nID;
+    m_dwStyle = dwStyle;
+    AttachWidget(widget);
+    return TRUE;
+}
+
+HTREEITEM CTreeCtrl::InsertItem(const char* lpszItem, int nImage, int nSelectedImage, HTREEITEM hParent,
+                                HTREEITEM)
+{
+    auto* tree = static_cast<QTreeWidget*>(GetWidget());
+    if (!tree) return nullptr;
+    auto* item = new QTreeWidgetItem(QStringList{QString::fromUtf8(lpszItem ? lpszItem : "")});
+    item->setData(0, kImageRole, nImage);
+    item->setData(0, kSelectedImageRole, nSelectedImage);
+    if (IsRealItem(hParent)) {
+        ItemOf(hParent)->addChild(item);
+    } else {
+        tree->addTopLevelItem(item);
+    }
+    if (m_pImages) {
+        if (const QPixmap* image = m_pImages->GetImage(nImage)) item->setIcon(0, *image);
+    }
+    return HandleOf(item);
+}
+
+BOOL CTreeCtrl::SetItemState(HTREEITEM hItem, UINT nState, UINT nStateMask)
+{
+    if (!GetWidget() || !IsRealItem(hItem)) return FALSE;
+    QTreeWidgetItem* item = ItemOf(hItem);
+    if (nStateMask & TVIS_BOLD) {
+        QFont font = item->font(0);
+        font.setBold((nState & TVIS_BOLD) != 0);
+        item->setFont(0, font);
+    }
+    return TRUE;
+}
+
+UINT CTreeCtrl::GetItemState(HTREEITEM hItem, UINT nStateMask) const
+{
+    if (!GetWidget() || !IsRealItem(hItem)) return 0;
+    UINT state = 0;
+    if (ItemOf(hItem)->font(0).bold()) state |= TVIS_BOLD;
+    return state & nStateMask;
+}
+
+BOOL CTreeCtrl::Expand(HTREEITEM hItem, UINT nCode)
+{
+    if (!GetWidget() || !IsRealItem(hItem)) return FALSE;
+    if (nCode == TVE_EXPAND) ItemOf(hItem)->setExpanded(true);
+    else if (nCode == TVE_COLLAPSE) ItemOf(hItem)->setExpanded(false);
+    else return FALSE;
+    return TRUE;
+}
+
+BOOL CTreeCtrl::IsExpanded(HTREEITEM hItem) const
+{
+    return GetWidget() && IsRealItem(hItem) && ItemOf(hItem)->isExpanded();
+}
+
+BOOL CTreeCtrl::SelectItem(HTREEITEM hItem)
+{
+    auto* tree = static_cast<QTreeWidget*>(GetWidget());
+    if (!tree) return FALSE;
+    tree->setCurrentItem(IsRealItem(hItem) ? ItemOf(hItem) : nullptr);
+    return TRUE;
+}
+
+HTREEITEM CTreeCtrl::GetSelectedItem() const
+{
+    const auto* tree = static_cast<QTreeWidget*>(GetWidget());
+    return tree ? HandleOf(tree->currentItem()) : nullptr;
+}
+
+HTREEITEM CTreeCtrl::GetRootItem() const
+{
+    const auto* tree = static_cast<QTreeWidget*>(GetWidget());
+    return tree ? HandleOf(tree->topLevelItem(0)) : nullptr;
+}
+
+HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM hItem) const
+{
+    if (!GetWidget() || !IsRealItem(hItem)) return nullptr;
+    return HandleOf(ItemOf(hItem)->child(0));
+}
+
+HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM hItem) const
+{
+    const auto* tree = static_cast<QTreeWidget*>(GetWidget());
+    if (!tree || !IsRealItem(hItem)) return nullptr;
+    QTreeWidgetItem* item = ItemOf(hItem);
+    if (QTreeWidgetItem* parent = item->parent()) return HandleOf(parent->child(parent->indexOfChild(item) + 1));
+    return HandleOf(tree->topLevelItem(tree->indexOfTopLevelItem(item) + 1));
+}
+
+std::string CTreeCtrl::GetItemText(HTREEITEM hItem) const
+{
+    if (!GetWidget() || !IsRealItem(hItem)) return {};
+    return ItemOf(hItem)->text(0).toStdString();
+}
+
+BOOL CTreeCtrl::GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const
+{
+    if (!GetWidget() || !IsRealItem(hItem)) return FALSE;
+    nImage = ItemOf(hItem)->data(0, kImageRole).toInt();
+    nSelectedImage = ItemOf(hItem)->data(0, kSelectedImageRole).toInt();
+    return TRUE;
+}
+
+int CTreeCtrl::GetVisibleCount() const
+{
+    const auto* tree = static_cast<QTreeWidget*>(GetWidget());
+    int count = 0;
+    if (tree) {
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) CountVisible(tree->topLevelItem(i), count);
+    }
+    return count;
+}
+
+CImageList* CTreeCtrl::SetImageList(CImageList* pImageList, int nImageListType)
+{
+    if (nImageListType != TVSIL_NORMAL) return nullptr;
+    CImageList* previous = m_pImages;
+    m_pImages = pImageList;
+    ApplyImages();
+    return previous;
+}
+
+CImageList* CTreeCtrl::GetImageList(int nImageListType) const
+{
+    return nImageListType == TVSIL_NORMAL ? m_pImages : nullptr;
+}
+
+void CTreeCtrl::ApplyImages()
+{
+    auto* tree = static_cast<QTreeWidget*>(GetWidget());
+    if (!tree) return;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const QPixmap* image = m_pImages ? m_pImages->GetImage((*it)->data(0, kImageRole).toInt()) : nullptr;
+        (*it)->setIcon(0, image ? QIcon(*image) : QIcon());
+    }
+}
+
+HTREEITEM CTreeCtrl::HitTest(CPoint pt, UINT* pFlags) const
+{
+    const auto* tree = static_cast<QTreeWidget*>(GetWidget());
+    QTreeWidgetItem* item = tree ? tree->itemAt(QPoint(pt.x, pt.y)) : nullptr;
+    if (pFlags) *pFlags = item ? TVHT_ONITEM : TVHT_NOWHERE;
+    return HandleOf(item);
+}
+
+void CTreeCtrl::ScreenToClient(POINT* lpPoint) const
+{
+    const auto* tree = static_cast<QTreeWidget*>(GetWidget());
+    if (!tree) return;
+    const QPoint local = tree->viewport()->mapFromGlobal(QPoint(lpPoint->x, lpPoint->y));
+    lpPoint->x = local.x();
+    lpPoint->y = local.y();
+}
+
+void CTreeCtrl::ClientToScreen(POINT* lpPoint) const
+{
+    const auto* tree = static_cast<QTreeWidget*>(GetWidget());
+    if (!tree) return;
+    const QPoint global = tree->viewport()->mapToGlobal(QPoint(lpPoint->x, lpPoint->y));
+    lpPoint->x = global.x();
+    lpPoint->y = global.y();
+}
+
+BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL) const
+{
+    const auto* tree = static_cast<QTreeWidget*>(GetWidget());
+    if (!tree || !IsRealItem(hItem)) return FALSE;
+    const QRect r = tree->visualItemRect(ItemOf(hItem));
+    if (!r.isValid()) return FALSE;
+    *lpRect = RECT{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+    return TRUE;
+}
+
+void CTreeCtrl::SetFocus()
+{
+    if (QWidget* widget = GetWidget()) widget->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,291 @@
+#include "classlib/panes/property_grid.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+
+#include "classlib/panes/child_parent.h"
+
+IMPLEMENT_DYNAMIC(CMFCPropertyGridCtrl, CWnd)
+
+struct CMFCPropertyGridCtrl::Widgets {
+    QTreeWidget* tree = nullptr;
+    QLabel* description = nullptr;
+};
+
+namespace {
+
+constexpr int kPropertyRole = Qt::UserRole;
+
+CMFCPropertyGridProperty* PropertyOf(const QTreeWidgetItem* item)
+{
+    return item ? static_cast<CMFCPropertyGridProperty*>(item->data(0, kPropertyRole).value<void*>()) : nullptr;
+}
+
+void CollectLeaves(CMFCPropertyGridProperty* prop, std::vector<CMFCPropertyGridProperty*>& leaves)
+{
+    if (!prop->IsGroup()) {
+        leaves.push_back(prop);
+        return;
+    }
+    for (int i = 0; i < prop->GetSubItemsCount(); ++i) CollectLeaves(prop->GetSubItem(i), leaves);
+}
+
+CMFCPropertyGridProperty* FindByName(CMFCPropertyGridProperty* prop, const std::string& name)
+{
+    if (prop->GetName() == name) return prop;
+    for (int i = 0; i < prop->GetSubItemsCount(); ++i) {
+        if (CMFCPropertyGridProperty* found = FindByName(prop->GetSubItem(i), name)) return found;
+    }
+    return nullptr;
+}
+
+// The editor of a property's value, when the value column is not edited as plain text.
+QWidget* MakeEditor(CMFCPropertyGridProperty* prop, QWidget* parent)
+{
+    const COleVariant& value = prop->GetValue();
+    if (prop->GetOptionCount() > 0 || value.IsBool()) {
+        auto* combo = new QComboBox(parent);
+        if (value.IsBool()) {
+            combo->addItems({QStringLiteral("True"), QStringLiteral("False")});
+        } else {
+            for (int i = 0; i < prop->GetOptionCount(); ++i) combo->addItem(QString::fromStdString(prop->GetOption(i)));
+        }
+        combo->setEditable(!value.IsBool() && prop->IsAllowEdit());
+        combo->setCurrentText(QString::fromStdString(prop->FormatProperty()));
+        QObject::connect(combo, &QComboBox::currentTextChanged, combo, [prop, isBool = value.IsBool()](const QString& text) {
+            if (isBool) prop->SetValue(COleVariant(text == QStringLiteral("True")));
+            else prop->SetValue(COleVariant(text.toStdString().c_str()));
+        });
+        return combo;
+    }
+    if (value.IsLong() && prop->HasSpinControl()) {
+        auto* spin = new QSpinBox(parent);
+        spin->setRange(prop->GetSpinMin(), prop->GetSpinMax());
+        spin->setValue(value.LongValue());
+        QObject::connect(spin, &QSpinBox::valueChanged, spin, [prop](int v) { prop->SetValue(COleVariant(static_cast<long>(v))); });
+        return spin;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CMFCPropertyGridCtrl::CMFCPropertyGridCtrl() : m_widgets(std::make_unique<Widgets>()) {}
+
+CMFCPropertyGridCtrl::~CMFCPropertyGridCtrl()
+{
+    // The widgets go first: their editors point at the properties.
+    DestroyWindow();
+}
+
+BOOL CMFCPropertyGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT)
+{
+    QWidget* parent = AfxChildParentWidget(pParentWnd);
+    if (GetWidget() || !parent) return FALSE;
+    auto* box = new QWidget(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* tree = new QTreeWidget(box);
+    tree->setColumnCount(2);
+    tree->setHeaderLabels({QString::fromStdString(m_strLeftColumn), QString::fromStdString(m_strRightColumn)});
+    auto* description = new QLabel(box);
+    description->setWordWrap(true);
+    description->setVisible(false);
+    layout->addWidget(tree, 1);
+    layout->addWidget(description);
+    box->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    box->setVisible((dwStyle & WS_VISIBLE) != 0);
+    m_widgets->tree = tree;
+    m_widgets->description = description;
+
+    QObject::connect(tree, &QTreeWidget::currentItemChanged, box, [this](QTreeWidgetItem* item) {
+        const CMFCPropertyGridProperty* prop = PropertyOf(item);
+        m_widgets->description->setText(prop ? QString::fromStdString(prop->GetName() + "\n" + prop->GetDescription())
+                                             : QString());
+    });
+    QObject::connect(tree, &QTreeWidget::itemExpanded, box, [this](QTreeWidgetItem* item) {
+        if (!m_rebuilding) PropertyOf(item)->Expand(TRUE);
+    });
+    QObject::connect(tree, &QTreeWidget::itemCollapsed, box, [this](QTreeWidgetItem* item) {
+        if (!m_rebuilding) PropertyOf(item)->Expand(FALSE);
+    });
+    QObject::connect(tree, &QTreeWidget::itemChanged, box, [this](QTreeWidgetItem* item, int column) {
+        CMFCPropertyGridProperty* prop = PropertyOf(item);
+        if (m_rebuilding || column != 1 || !prop) return;
+        const std::string text = item->text(1).toStdString();
+        if (prop->GetValue().IsLong()) {
+            bool ok = false;
+            const long v = item->text(1).toLong(&ok);
+            if (ok) prop->SetValue(COleVariant(v));
+            else Rebuild();
+        } else {
+            prop->SetValue(COleVariant(text.c_str()));
+        }
+    });
+    AttachWidget(box);
+    Rebuild();
+    return TRUE;
+}
+
+void CMFCPropertyGridCtrl::EnableHeaderCtrl(BOOL bEnable, const char* lpszLeftColumn, const char* lpszRightColumn)
+{
+    m_bHeaderCtrl = bEnable;
+    m_strLeftColumn = lpszLeftColumn ? lpszLeftColumn : "";
+    m_strRightColumn = lpszRightColumn ? lpszRightColumn : "";
+    if (m_widgets->tree && GetWidget()) {
+        m_widgets->tree->setHeaderLabels({QString::fromStdString(m_strLeftColumn), QString::fromStdString(m_strRightColumn)});
+        m_widgets->tree->setHeaderHidden(!bEnable);
+    }
+}
+
+void CMFCPropertyGridCtrl::EnableDescriptionArea(BOOL bEnable)
+{
+    m_bDescriptionArea = bEnable;
+    if (m_widgets->description && GetWidget()) m_widgets->description->setVisible(bEnable != FALSE);
+}
+
+void CMFCPropertyGridCtrl::SetVSDotNetLook(BOOL bSet)
+{
+    m_bVSDotNetLook = bSet;
+    if (m_widgets->tree && GetWidget()) m_widgets->tree->setAlternatingRowColors(bSet != FALSE);
+}
+
+void CMFCPropertyGridCtrl::MarkModifiedProperties(BOOL bMark, BOOL bRedraw)
+{
+    m_bMarkModified = bMark;
+    if (bRedraw) Rebuild();
+}
+
+int CMFCPropertyGridCtrl::AddProperty(CMFCPropertyGridProperty* pProp, BOOL bRedraw, BOOL)
+{
+    if (!pProp) return -1;
+    pProp->SetOwnerGrid(this);
+    m_props.emplace_back(pProp);
+    if (bRedraw) Rebuild();
+    return GetPropertyCount() - 1;
+}
+
+void CMFCPropertyGridCtrl::ExpandAll(BOOL bExpand)
+{
+    for (const auto& prop : m_props) prop->ExpandDeep(bExpand);
+    Rebuild();
+}
+
+void CMFCPropertyGridCtrl::SetAlphabeticMode(BOOL bSet)
+{
+    m_bAlphabeticMode = bSet;
+    Rebuild();
+}
+
+CMFCPropertyGridProperty* CMFCPropertyGridCtrl::GetProperty(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < GetPropertyCount() ? m_props[static_cast<std::size_t>(nIndex)].get() : nullptr;
+}
+
+CMFCPropertyGridProperty* CMFCPropertyGridCtrl::FindItemByName(const std::string& name) const
+{
+    for (const auto& prop : m_props) {
+        if (CMFCPropertyGridProperty* found = FindByName(prop.get(), name)) return found;
+    }
+    return nullptr;
+}
+
+void CMFCPropertyGridCtrl::PropertyChanged()
+{
+    // Later, from the message loop: the change may come from an editor or an
+    // item that the rebuild replaces.
+    QWidget* widget = GetWidget();
+    if (m_rebuilding || m_rebuildPending || !widget) return;
+    m_rebuildPending = true;
+    QMetaObject::invokeMethod(
+        widget,
+        [this] {
+            m_rebuildPending = false;
+            Rebuild();
+        },
+        Qt::QueuedConnection);
+}
+
+void CMFCPropertyGridCtrl::Rebuild()
+{
+    QTreeWidget* tree = m_widgets->tree;
+    if (!tree || !GetWidget()) return;
+    m_rebuilding = true;
+    const CMFCPropertyGridProperty* current = PropertyOf(tree->currentItem());
+    tree->clear();
+    QTreeWidgetItem* currentItem = nullptr;
+    const std::function<void(CMFCPropertyGridProperty*, QTreeWidgetItem*)> add = [&](CMFCPropertyGridProperty* prop,
+                                                                                     QTreeWidgetItem* parent) {
+        auto* item = new QTreeWidgetItem({QString::fromStdString(prop->GetName()),
+                                          QString::fromStdString(prop->FormatProperty())});
+        item->setData(0, kPropertyRole, QVariant::fromValue<void*>(prop));
+        if (parent) parent->addChild(item);
+        else tree->addTopLevelItem(item);
+        if (prop == current) currentItem = item;
+        Qt::ItemFlags flags = Qt::ItemIsSelectable;
+        if (prop->IsEnabled()) flags |= Qt::ItemIsEnabled;
+        const bool plainText = !prop->IsGroup() && prop->GetOptionCount() == 0 && !prop->GetValue().IsBool() &&
+                               !prop->HasSpinControl();
+        if (plainText && prop->IsEnabled() && prop->IsAllowEdit()) flags |= Qt::ItemIsEditable;
+        item->setFlags(flags);
+        if (m_bMarkModified && prop->IsModified()) {
+            QFont bold = item->font(1);
+            bold.setBold(true);
+            item->setFont(1, bold);
+        }
+        if (!prop->IsGroup() && prop->IsEnabled()) {
+            if (QWidget* editor = MakeEditor(prop, tree)) tree->setItemWidget(item, 1, editor);
+        }
+        for (int i = 0; i < prop->GetSubItemsCount(); ++i) add(prop->GetSubItem(i), item);
+        item->setExpanded(prop->IsGroup() && prop->IsExpanded());
+    };
+    if (m_bAlphabeticMode) {
+        std::vector<CMFCPropertyGridProperty*> leaves;
+        for (const auto& prop : m_props) CollectLeaves(prop.get(), leaves);
+        std::stable_sort(leaves.begin(), leaves.end(),
+                         [](const auto* a, const auto* b) { return a->GetName() < b->GetName(); });
+        for (CMFCPropertyGridProperty* leaf : leaves) add(leaf, nullptr);
+    } else {
+        for (const auto& prop : m_props) add(prop.get(), nullptr);
+    }
+    if (currentItem) tree->setCurrentItem(currentItem);
+    m_rebuilding = false;
+}
+
+std::vector<CMFCPropertyGridCtrl::ShownRow> CMFCPropertyGridCtrl::GetShownRows() const
+{
+    std::vector<ShownRow> rows;
+    const QTreeWidget* tree = m_widgets->tree;
+    if (!tree || !GetWidget()) return rows;
+    const std::function<void(const QTreeWidgetItem*, int)> walk = [&](const QTreeWidgetItem* item, int depth) {
+        rows.push_back({item->text(0).toStdString(), item->text(1).toStdString(), depth});
+        if (!item->isExpanded()) return;
+        for (int i = 0; i < item->childCount(); ++i) walk(item->child(i), depth + 1);
+    };
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) walk(tree->topLevelItem(i), 0);
+    return rows;
+}
+
+void CMFCPropertyGridCtrl::SetCurSel(CMFCPropertyGridProperty* pProp)
+{
+    QTreeWidget* tree = m_widgets->tree;
+    if (!tree || !GetWidget()) return;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if (PropertyOf(*it) == pProp) {
+            tree->setCurrentItem(*it);
+            return;
+        }
+    }
+}
+
+std::string CMFCPropertyGridCtrl::GetDescriptionText() const
+{
+    return m_widgets->description && GetWidget() ? m_widgets->description->text().toStdString() : std::string();
+}

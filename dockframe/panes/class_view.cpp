@@ -1,0 +1,176 @@
+#include "dockframe/panes/class_view.h"
+
+#include "classlib/app/message_box.h"
+#include "classlib/panes/pane_popup.h"
+#include "classlib/panes/window_pos.h"
+#include "dockframe/panes/high_color_icons.h"
+#include "dockframe/panes/pane_ids.h"
+#include "dockframe/panes/tree_pane.h"
+
+BEGIN_MESSAGE_MAP(CClassView, CDockablePane)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_WM_CONTEXTMENU()
+    ON_COMMAND(ID_CLASS_ADD_MEMBER_FUNCTION, &CClassView::OnAddMemberFunction)
+    ON_COMMAND(ID_CLASS_ADD_MEMBER_VARIABLE, &CClassView::OnAddMemberVariable)
+    ON_COMMAND(ID_CLASS_DEFINITION, &CClassView::OnDefinition)
+    ON_COMMAND(ID_CLASS_PROPERTIES, &CClassView::OnProperties)
+    ON_COMMAND(ID_NEW_FOLDER, &CClassView::OnNewFolder)
+    ON_WM_PAINT()
+    ON_WM_SETFOCUS()
+    ON_COMMAND_RANGE(ID_SORTING_GROUPBYTYPE, ID_SORTING_SORTBYACCESS, &CClassView::OnSelectSort)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_SORTING_GROUPBYTYPE, ID_SORTING_SORTBYACCESS, &CClassView::OnUpdateSelectSort)
+END_MESSAGE_MAP()
+
+CClassView::CClassView() : m_currentSort(ID_SORTING_GROUPBYTYPE) {}
+
+CClassView::~CClassView() = default;
+
+int CClassView::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CDockablePane::OnCreate(lpCreateStruct) == -1) return -1;
+
+    CRect rectDummy;
+    const DWORD dwViewStyle = WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_LINESATROOT | TVS_HASBUTTONS |
+                              WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    if (!m_classTree.Create(dwViewStyle, rectDummy, this, 2)) {
+        TRACE("%s", "クラス ビューを作成できませんでした\n");
+        return -1;
+    }
+
+    m_toolBar.Create(this, AFX_DEFAULT_TOOLBAR_STYLE & ~(CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC),
+                     IDR_CLASS_TOOLBAR);
+    m_toolBar.LoadToolBar(IDR_CLASS_TOOLBAR, 0, 0, TRUE /* locked */);
+    AfxAdoptIntoPane(*this, m_toolBar);
+
+    ReloadImages();
+
+    m_toolBar.SetPaneStyle(m_toolBar.GetPaneStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
+    m_toolBar.SetPaneStyle(m_toolBar.GetPaneStyle() & 0xFFBFF0FB);
+    // The tool bar's owner is this pane, so its commands come here, not through the frame.
+
+    FillSampleClasses();
+    return 0;
+}
+
+void CClassView::OnSize(UINT nType, int cx, int cy)
+{
+    CDockablePane::OnSize(nType, cx, cy);
+    AdjustLayout();
+}
+
+void CClassView::FillSampleClasses()
+{
+    HTREEITEM hRoot = m_classTree.InsertItem("FakeApp クラス", 0, 0);
+    m_classTree.SetItemState(hRoot, TVIS_BOLD, TVIS_BOLD);
+
+    HTREEITEM hClass = m_classTree.InsertItem("CFakeAboutDlg", 1, 1, hRoot);
+    m_classTree.InsertItem("CFakeAboutDlg()", 3, 3, hClass);
+
+    m_classTree.Expand(hRoot, TVE_EXPAND);
+
+    hClass = m_classTree.InsertItem("CFakeApp", 1, 1, hRoot);
+    m_classTree.InsertItem("CFakeApp()", 3, 3, hClass);
+    m_classTree.InsertItem("InitInstance()", 3, 3, hClass);
+    m_classTree.InsertItem("OnAppAbout()", 3, 3, hClass);
+
+    hClass = m_classTree.InsertItem("CFakeAppDoc", 1, 1, hRoot);
+    m_classTree.InsertItem("CFakeAppDoc()", 4, 4, hClass);
+    m_classTree.InsertItem("~CFakeAppDoc()", 3, 3, hClass);
+    m_classTree.InsertItem("OnNewDocument()", 3, 3, hClass);
+
+    hClass = m_classTree.InsertItem("CFakeAppView", 1, 1, hRoot);
+    m_classTree.InsertItem("CFakeAppView()", 4, 4, hClass);
+    m_classTree.InsertItem("~CFakeAppView()", 3, 3, hClass);
+    m_classTree.InsertItem("GetDocument()", 3, 3, hClass);
+    m_classTree.Expand(hClass, TVE_EXPAND);
+
+    hClass = m_classTree.InsertItem("CFakeAppFrame", 1, 1, hRoot);
+    m_classTree.InsertItem("CFakeAppFrame()", 3, 3, hClass);
+    m_classTree.InsertItem("~CFakeAppFrame()", 3, 3, hClass);
+    m_classTree.InsertItem("m_wndMenuBar", 6, 6, hClass);
+    m_classTree.InsertItem("m_wndToolBar", 6, 6, hClass);
+    m_classTree.InsertItem("m_wndStatusBar", 6, 6, hClass);
+
+    hClass = m_classTree.InsertItem("Globals", 2, 2, hRoot);
+    m_classTree.InsertItem("theFakeApp", 5, 5, hClass);
+    m_classTree.Expand(hClass, TVE_EXPAND);
+}
+
+void CClassView::OnContextMenu(CWnd* pWnd, CPoint point)
+{
+    ASSERT_VALID(&m_classTree);
+    if (pWnd != &m_classTree) {
+        CDockablePane::OnContextMenu(pWnd, point);
+        return;
+    }
+    SelectTreeItemAt(m_classTree, point);
+    AfxShowPanePopupMenu(IDR_SORT, point, this);
+}
+
+void CClassView::AdjustLayout()
+{
+    LayOutToolBarAndTree(*this, m_toolBar, m_classTree);
+}
+
+void CClassView::OnSelectSort(UINT id)
+{
+    if (m_currentSort == id) return;
+    m_currentSort = id;
+    m_toolBar.Invalidate();
+    m_toolBar.UpdateWindow();
+}
+
+void CClassView::OnUpdateSelectSort(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(pCmdUI->m_nID == m_currentSort);
+}
+
+void CClassView::OnAddMemberFunction()
+{
+    AfxMessageBox("メンバー関数の追加...");
+}
+
+void CClassView::OnAddMemberVariable() {}
+
+void CClassView::OnDefinition() {}
+
+void CClassView::OnProperties() {}
+
+void CClassView::OnNewFolder()
+{
+    AfxMessageBox("新しいフォルダー...");
+}
+
+void CClassView::OnPaint()
+{
+    DrawTreeFrame(*this, m_classTree);
+}
+
+void CClassView::OnSetFocus(CWnd* pOldWnd)
+{
+    CDockablePane::OnSetFocus(pOldWnd);
+    m_classTree.SetFocus();
+}
+
+void CClassView::ReloadImages()
+{
+    m_classImages.DeleteImageList();
+
+    const UINT uiBmpId = PaneHighColorIcons() ? IDB_CLASS_VIEW_24 : IDB_CLASS_VIEW;
+    CBitmap bmp;
+    if (!bmp.LoadBitmap(uiBmpId)) {
+        TRACE("ビットマップを読み込めませんでした: %x\n", uiBmpId);
+        ASSERT(FALSE);
+        return;
+    }
+
+    BITMAP bmpObj;
+    bmp.GetBitmap(&bmpObj);
+    UINT nFlags = ILC_MASK;
+    nFlags |= PaneHighColorIcons() ? ILC_COLOR24 : ILC_COLOR4;
+    m_classImages.Create(16, bmpObj.bmHeight, nFlags, 0, 0);
+    m_classImages.Add(&bmp, RGB(255, 0, 0));
+
+    m_classTree.SetImageList(&m_classImages, TVSIL_NORMAL);
+}

@@ -1,0 +1,41 @@
+#include "dockframe/panes/tree_pane.h"
+
+#include "classlib/panes/cdockablepane.h"
+#include "classlib/panes/pane_dc.h"
+#include "classlib/panes/window_pos.h"
+#include "dockframe/panes/view_tree.h"
+
+void LayOutToolBarAndTree(CDockablePane& pane, CWnd& toolBar, CViewTree& tree)
+{
+    if (pane.GetWidget() == nullptr) return;
+    CRect rectClient;
+    pane.GetClientRect(rectClient);
+    const int cyTlb = AfxCalcFixedLayout(toolBar).cy;
+    AfxSetWindowPos(toolBar, rectClient.left, rectClient.top, rectClient.Width(), cyTlb,
+                    SWP_NOACTIVATE | SWP_NOZORDER);
+    AfxSetWindowPos(tree, rectClient.left + 1, rectClient.top + cyTlb + 1, rectClient.Width() - 2,
+                    rectClient.Height() - cyTlb - 2, SWP_NOACTIVATE | SWP_NOZORDER);
+}
+
+void DrawTreeFrame(CDockablePane& pane, CViewTree& tree)
+{
+    CPanePaintDC dc(&pane);
+    CRect rectTree = AfxWindowRectInPane(tree, pane);
+    rectTree.left -= 1;
+    rectTree.top -= 1;
+    rectTree.right += 1;
+    rectTree.bottom += 1;
+    dc.Draw3dRect(rectTree, GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DSHADOW));
+}
+
+void SelectTreeItemAt(CViewTree& tree, CPoint point)
+{
+    if (point.x != -1 || point.y != -1) {
+        CPoint ptTree = point;
+        tree.ScreenToClient(&ptTree);
+        UINT flags = 0;
+        HTREEITEM hTreeItem = tree.HitTest(ptTree, &flags);
+        if (hTreeItem != nullptr) tree.SelectItem(hTreeItem);
+    }
+    tree.SetFocus();
+}

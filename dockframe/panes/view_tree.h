@@ -1,0 +1,12 @@
+#pragma once
+
+#include "classlib/panes/ctreectrl.h"
+
+// The tree control of the class-view and file-view panes.
+class CViewTree : public CTreeCtrl {
+public:
+    CViewTree();
+    ~CViewTree() override;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,85 @@
+// The dockable pane itself: what its creation records, the dock widget it
+// makes, and a creation handler that fails.
+#include <QDockWidget>
+#include <gtest/gtest.h>
+
+#include "classlib/panes/cdockablepane.h"
+#include "pane_fixture.h"
+
+namespace {
+
+class RecordingPane : public CDockablePane {
+public:
+    explicit RecordingPane(int createResult) : m_createResult(createResult) {}
+    int OnCreate(LPCREATESTRUCT lpCreateStruct)
+    {
+        if (CDockablePane::OnCreate(lpCreateStruct) == -1) return -1;
+        return m_createResult;
+    }
+    void OnSize(UINT, int cx, int cy) { sizes.push_back({cx, cy}); }
+    std::vector<std::pair<int, int>> sizes;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    int m_createResult;
+};
+
+BEGIN_MESSAGE_MAP(RecordingPane, CDockablePane)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+TEST(DockablePane, CreationKeepsTheFramesArgumentsOnADockWidget)
+{
+    PaneHost host;
+    RecordingPane pane(0);
+    ASSERT_TRUE(pane.Create("出力", &host.Wnd(), RECT{0, 0, 100, 100}, TRUE, 149, 0x56008240, AFX_CBRS_REGULAR_TABS,
+                            AFX_DEFAULT_DOCKING_PANE_STYLE));
+    QDockWidget* dock = pane.GetDockWidget();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->windowTitle().toStdString(), "出力");
+    EXPECT_EQ(dock->parentWidget(), host.Window());
+    EXPECT_EQ(dock->widget(), pane.GetClientWidget());
+    EXPECT_EQ(pane.GetDlgCtrlID(), 149u);
+    EXPECT_EQ(pane.GetStyle(), 0x56008240u);
+    EXPECT_EQ(pane.GetCurrentAlignment(), CBRS_ALIGN_BOTTOM);
+    EXPECT_EQ(pane.GetTabbedStyle(), 0x20u);
+    EXPECT_EQ(pane.GetControlBarStyle(), 0x0Fu);
+    EXPECT_TRUE(dock->features().testFlag(QDockWidget::DockWidgetClosable));
+    EXPECT_TRUE(dock->features().testFlag(QDockWidget::DockWidgetFloatable));
+    EXPECT_TRUE(dock->features().testFlag(QDockWidget::DockWidgetMovable));
+
+    pane.EnableDocking(CBRS_ALIGN_ANY);
+    EXPECT_EQ(dock->allowedAreas(), Qt::AllDockWidgetAreas);
+    pane.EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
+    EXPECT_EQ(dock->allowedAreas(), Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+
+    // The client area's size reaches the pane as WM_SIZE.
+    host.Window()->addDockWidget(Qt::BottomDockWidgetArea, dock);
+    host.Window()->show();
+    dock->setFloating(true);
+    pane.GetClientWidget()->setFixedSize(321, 123);
+    ProcessEvents();
+    ASSERT_FALSE(pane.sizes.empty());
+    EXPECT_EQ(pane.sizes.back(), std::make_pair(321, 123));
+    CRect client;
+    pane.GetClientRect(client);
+    EXPECT_EQ(client.Width(), 321);
+    EXPECT_EQ(client.Height(), 123);
+
+    pane.ShowPane(FALSE, FALSE, FALSE);
+    EXPECT_FALSE(pane.IsPaneVisible());
+}
+
+TEST(DockablePane, AFailingCreationHandlerLeavesNoWindow)
+{
+    PaneHost host;
+    RecordingPane pane(-1);
+    EXPECT_FALSE(pane.Create("クラス ビュー", &host.Wnd(), RECT{0, 0, 200, 200}, TRUE, 134, 0x56001440));
+    EXPECT_EQ(pane.GetWidget(), nullptr);
+    EXPECT_EQ(pane.GetClientWidget(), nullptr);
+    EXPECT_TRUE(host.Window()->findChildren<QDockWidget*>().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+// The output pane: three tabbed lists with their sample lines, the lists'
+// context menu and commands, and the tab control's size.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QPointer>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include "classlib/framex/cmdiframewndex.h"
+#include "classlib/panes/global_data.h"
+#include "classlib/panes/list_box_ex.h"
+#include "classlib/panes/pane_popup.h"
+#include "classlib/panes/window_pos.h"
+#include "dockframe/panes/output_wnd.h"
+#include "pane_fixture.h"
+
+namespace {
+
+class TestMainFrame : public CMDIFrameWndEx {
+public:
+    TestMainFrame() = default;
+};
+
+class OutputPaneTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static PaneTestApp app;
+        AfxSetResourceSet(&PaneResources());
+        ASSERT_TRUE(host.Dock(pane, 149, 0x56008240, 400, 150));
+    }
+
+    static std::vector<std::string> Lines(const CListBox& list)
+    {
+        std::vector<std::string> lines;
+        for (int i = 0; i < list.GetCount(); ++i) {
+            std::string text;
+            list.GetText(i, text);
+            lines.push_back(text);
+        }
+        return lines;
+    }
+
+    PaneHost host;
+    COutputWnd pane;
+};
+
+TEST_F(OutputPaneTest, ThreeFlatTabsAtTheBottomEachWithItsList)
+{
+    CMFCTabCtrl& tabs = pane.GetTabs();
+    EXPECT_EQ(tabs.GetDlgCtrlID(), 1u);
+    EXPECT_EQ(tabs.GetStyle(), CMFCTabCtrl::STYLE_FLAT);
+    EXPECT_EQ(tabs.GetLocation(), CMFCTabCtrl::LOCATION_BOTTOM);
+    EXPECT_FALSE(tabs.HasCloseButton());
+    struct Tab {
+        const char* label;
+        CWnd* page;
+    };
+    const std::vector<Tab> expected = {
+        {"ビルド", &pane.GetBuildList()}, {"デバッグ", &pane.GetDebugList()}, {"検索", &pane.GetFindList()}};
+    ASSERT_EQ(tabs.GetTabsNum(), 3);
+    for (int i = 0; i < 3; ++i) {
+        std::string label;
+        EXPECT_TRUE(tabs.GetTabLabel(i, label));
+        EXPECT_EQ(label, expected[static_cast<std::size_t>(i)].label);
+        EXPECT_EQ(tabs.GetTabWnd(i), expected[static_cast<std::size_t>(i)].page);
+        EXPECT_EQ(tabs.GetTabImage(i), static_cast<UINT>(i));
+        EXPECT_TRUE(tabs.IsTabDetachable(i));
+    }
+}
+
+TEST_F(OutputPaneTest, ListsHoldTheirThreeSampleLines)
+{
+    const std::string line2 = "出力データはリスト ビューの各行に表示されます";
+    const std::string line3 = "表示方法を変更することもできます...";
+    EXPECT_EQ(Lines(pane.GetBuildList()),
+              (std::vector<std::string>{"ビルド出力データがここに表示されます。", line2, line3}));
+    EXPECT_EQ(Lines(pane.GetDebugList()),
+              (std::vector<std::string>{"デバッグ出力データがここに表示されます。", line2, line3}));
+    EXPECT_EQ(Lines(pane.GetFindList()),
+              (std::vector<std::string>{"検索出力データがここに表示されます。", line2, line3}));
+    const std::string regularFace = GetGlobalData().fontRegular.Attributes().faceName;
+    for (CListBox* list : {static_cast<CListBox*>(&pane.GetBuildList()), static_cast<CListBox*>(&pane.GetDebugList()),
+                           static_cast<CListBox*>(&pane.GetFindList())}) {
+        EXPECT_EQ(AfxGetWindowFont(*list).faceName, regularFace);
+    }
+}
+
+TEST_F(OutputPaneTest, TabControlTakesTheWholeClientSizeInPlace)
+{
+    struct Size {
+        int cx, cy;
+    };
+    for (const Size s : {Size{400, 150}, Size{123, 47}, Size{640, 300}}) {
+        pane.GetClientWidget()->setFixedSize(s.cx, s.cy);
+        ProcessEvents();
+        const CRect tabs = AfxWindowRectInPane(pane.GetTabs(), pane);
+        EXPECT_EQ(tabs.left, 0);
+        EXPECT_EQ(tabs.top, 0);
+        EXPECT_EQ(tabs.Width(), s.cx);
+        EXPECT_EQ(tabs.Height(), s.cy);
+    }
+}
+
+TEST_F(OutputPaneTest, CopyAndClearOnlyShowTheirMessageBoxes)
+{
+    QApplication::clipboard()->setText(QStringLiteral("unchanged"));
+    struct Case {
+        UINT command;
+        const char* box;
+    };
+    for (const Case c : {Case{57634, "出力データをコピーします"}, Case{57632, "出力データをクリアします"}}) {
+        for (COutputList* list : {&pane.GetBuildList(), &pane.GetDebugList(), &pane.GetFindList()}) {
+            EXPECT_EQ(MessageBoxesDuring([&] { list->SendMessage(WM_COMMAND, c.command); }),
+                      std::vector<std::string>{c.box});
+            EXPECT_EQ(list->GetCount(), 3);
+        }
+    }
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "unchanged");
+}
+
+TEST_F(OutputPaneTest, HorizontalExtentIsTheWidestLine)
+{
+    COutputList empty;
+    ASSERT_TRUE(AfxCreateListBox(empty, 0x50300100, RECT{}, &pane, 9));
+    AfxSetHorizontalExtent(empty, 77);
+    pane.FitHorizontalExtent(empty);
+    EXPECT_EQ(AfxGetHorizontalExtent(empty), 0);
+
+    COutputList& list = pane.GetBuildList();
+    AfxSetHorizontalExtent(list, 100000);
+    pane.FitHorizontalExtent(list);
+    int widest = 0;
+    for (int i = 0; i < 3; ++i) {
+        std::string text;
+        list.GetText(i, text);
+        widest = std::max(widest, static_cast<int>(AfxGetTextExtent(pane, GetGlobalData().fontRegular, text).cx));
+    }
+    EXPECT_GT(widest, 0);
+    EXPECT_EQ(AfxGetHorizontalExtent(list), widest);
+}
+
+TEST_F(OutputPaneTest, ContextMenuNeedsTheDockingMainFrame)
+{
+    CWinApp* app = AfxGetApp();
+    COutputList& list = pane.GetDebugList();
+    pane.GetTabs().SetActiveTab(1);
+
+    // Without a docking main frame: no menu, the list takes the focus.
+    app->m_pMainWnd = nullptr;
+    const QMenu* before = AfxLastPanePopupMenu();
+    list.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(&list), MakePointParam(30, 40));
+    EXPECT_EQ(AfxLastPanePopupMenu(), before);
+    EXPECT_EQ(list.GetWidget()->window()->focusWidget(), list.GetWidget());
+
+    // With one: the pop-up of menu 182 at the point as it came (also the keyboard's).
+    TestMainFrame frame;
+    app->m_pMainWnd = &frame;
+    for (const QPoint at : {QPoint(30, 40), QPoint(-1, -1)}) {
+        list.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(&list), MakePointParam(at.x(), at.y()));
+        QPointer<QMenu> menu = AfxLastPanePopupMenu();
+        ASSERT_NE(menu, nullptr);
+        // The screen keeps a menu asked for at (-1, -1) inside it.
+        if (at.x() >= 0) {
+            EXPECT_EQ(menu->pos(), at);
+        }
+        std::vector<std::string> texts;
+        for (const QAction* action : menu->actions()) texts.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+        EXPECT_EQ(texts, (std::vector<std::string>{"コピー(&C)", "クリア(&C)", "-", "非表示(&H)"}));
+        // The copy item reaches the list's own handler.
+        if (at.x() == 30) {
+            EXPECT_EQ(MessageBoxesDuring([&] { menu->actions().at(0)->trigger(); }),
+                      std::vector<std::string>{"出力データをコピーします"});
+        }
+        if (menu) menu->close();
+        ProcessEvents();
+    }
+    app->m_pMainWnd = nullptr;
+}
+
+TEST_F(OutputPaneTest, HideClosesThePaneOfADockingMainFrame)
+{
+    TestMainFrame frame;
+    ASSERT_TRUE(frame.LoadFrame(128));
+    COutputWnd framed;
+    ASSERT_TRUE(framed.Create("出力", &frame, CRect(0, 0, 100, 100), TRUE, 149, 0x56008240));
+    framed.EnableDocking(CBRS_ALIGN_ANY);
+    frame.DockPane(&framed);
+    frame.GetWidget()->show();
+    ProcessEvents();
+    ASSERT_TRUE(framed.IsPaneVisible());
+    framed.GetFindList().SendMessage(WM_COMMAND, 149);
+    EXPECT_FALSE(framed.IsPaneVisible());
+    EXPECT_EQ(framed.GetFindList().GetCount(), 3);
+}
+
+TEST_F(OutputPaneTest, HideOutsideADockingMainFrameDoesNothing)
+{
+    pane.GetBuildList().SendMessage(WM_COMMAND, 149);
+    EXPECT_TRUE(pane.IsPaneVisible());
+}
+
+}  // namespace

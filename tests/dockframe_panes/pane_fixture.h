@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "classlib/framex/cwinappex.h"
+#include "classlib/panes/cdockablepane.h"
+#include "classlib/res/resource_set.h"
+
+// The resources the panes load (menus, tab labels, tool bars and image strips),
+// an application with its context-menu manager, and a bare main window that
+// hosts one pane at a time.
+class PaneTestApp : public CWinAppEx {
+public:
+    PaneTestApp();
+};
+
+const ResourceSet& PaneResources();
+
+// A main window wrapped as the panes' parent window.
+class PaneHost {
+public:
+    PaneHost();
+    ~PaneHost();
+    CWnd& Wnd() { return m_wnd; }
+    QMainWindow* Window() const { return m_window; }
+    // Creates the pane with the main frame's arguments, docks it on the left and
+    // shows the window with the pane's client area cx x cy.
+    bool Dock(CDockablePane& pane, UINT nID, DWORD dwStyle, int cx, int cy);
+
+private:
+    CWnd m_wnd;
+    QMainWindow* m_window;
+};
+
+// Runs action and collects the text of every message box it shows (each is
+// closed with its default button).
+std::vector<std::string> MessageBoxesDuring(const std::function<void()>& action);
+
+// Lets queued work (commands from menus, paint events) run.
+void ProcessEvents();

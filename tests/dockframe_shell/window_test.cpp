@@ -1,0 +1,123 @@
+// Start-up, titles, menus of the docking-frame programs.
+#include <QMdiArea>
+
+#include "classlib/core/ids.h"
+#include "dock_fixture.h"
+
+namespace {
+
+using WindowTest = DockShellTest;
+
+const std::vector<std::string> kStyleItems = {"Windows 2000(&2)",    "Office XP(&X)",       "Windows XP(&W)",
+                                              "Office 2003(&3)",     "Visual Studio 200&5", "Visual Studio 200&8",
+                                              "Office 2007(&7)"};
+
+TEST_F(WindowTest, StartsWithOneDocumentWindowOfTheProgramsClasses)
+{
+    const std::vector<CMDIChildWnd*> children = Frame().MDIChildren();
+    ASSERT_EQ(children.size(), 1u);
+    ASSERT_NE(ActiveView(), nullptr);
+    EXPECT_STREQ(ActiveView()->GetRuntimeClass()->m_lpszClassName, Expected().viewClass.c_str());
+    ASSERT_NE(ActiveView()->GetDocument(), nullptr);
+    EXPECT_STREQ(ActiveView()->GetDocument()->GetRuntimeClass()->m_lpszClassName, Expected().documentClass.c_str());
+    EXPECT_TRUE(Window().isVisible());
+    // The document windows are tabs of the MDI area.
+    EXPECT_EQ(static_cast<QMdiArea*>(Frame().GetMDIClient())->viewMode(), QMdiArea::TabbedView);
+}
+
+TEST_F(WindowTest, TitlePutsTheDocumentNameFirst)
+{
+    EXPECT_EQ(Frame().GetWindowText(), Expected().docTitle + " - " + Expected().name);
+    EXPECT_EQ(Frame().MDIGetActive()->GetWindowText(), Expected().docTitle);
+    Command(ID_FILE_CLOSE);
+    Settle();
+    EXPECT_EQ(Frame().GetWindowText(), Expected().name);
+}
+
+TEST_F(WindowTest, DocumentMenuAndTheFrameMenuWithoutADocument)
+{
+    const std::string about = "バージョン情報 " + Expected().name + "(&A)...";
+    EXPECT_EQ(MenuBarTexts(),
+              (std::vector<std::string>{"ファイル(&F)", "編集(&E)", "表示(&V)", "ウィンドウ(&W)", "ヘルプ(&H)"}));
+    EXPECT_EQ(ItemTexts(OpenMenu({"ヘルプ(&H)"})), std::vector<std::string>{about});
+    EXPECT_EQ(ItemTexts(OpenMenu({"編集(&E)"})),
+              (std::vector<std::string>{"元に戻す(&U)\tCtrl+Z", "-", "切り取り(&T)\tCtrl+X", "コピー(&C)\tCtrl+C",
+                                        "貼り付け(&P)\tCtrl+V"}));
+    EXPECT_EQ(ItemTexts(OpenMenu({"ファイル(&F)"})),
+              (std::vector<std::string>{"新規作成(&N)\tCtrl+N", "開く(&O)...\tCtrl+O", "閉じる(&C)",
+                                        "上書き保存(&S)\tCtrl+S", "名前を付けて保存(&A)...", "-",
+                                        "印刷(&P)...\tCtrl+P", "印刷プレビュー(&V)", "プリンターの設定...", "-",
+                                        "最近使ったファイル", "-", "アプリケーションの終了(&X)"}));
+
+    Command(ID_FILE_CLOSE);
+    Settle();
+    EXPECT_EQ(MenuBarTexts(), (std::vector<std::string>{"ファイル(&F)", "表示(&V)", "ヘルプ(&H)"}));
+    EXPECT_EQ(ItemTexts(OpenMenu({"ヘルプ(&H)"})), std::vector<std::string>{about});
+    EXPECT_EQ(ItemTexts(OpenMenu({"ファイル(&F)"})),
+              (std::vector<std::string>{"新規作成(&N)\tCtrl+N", "開く(&O)...\tCtrl+O", "閉じる(&C)", "-",
+                                        "プリンターの設定...", "-", "最近使ったファイル", "-",
+                                        "アプリケーションの終了(&X)"}));
+}
+
+TEST_F(WindowTest, ViewMenuListsBarsAndPanesInPlaceOfThePlaceholder)
+{
+    const std::vector<std::string> view = ItemTexts(OpenMenu({"表示(&V)"}));
+    EXPECT_EQ(view, (std::vector<std::string>{"ツール バーとドッキング ウィンドウ(&T)", "ステータス バー(&S)",
+                                              "アプリケーションの外観(&A)"}));
+    QMenu* bars = OpenMenu({"表示(&V)", "ツール バーとドッキング ウィンドウ(&T)"});
+    ASSERT_NE(bars, nullptr);
+    const std::vector<std::string> listed = ItemTexts(bars);
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed.front(), "標準");
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), "<プレースホルダー>"), 0);
+
+    // The list entry hides and shows the tool bar.
+    QAction* toolBarItem = ItemWithText(bars, "標準");
+    ASSERT_NE(toolBarItem, nullptr);
+    EXPECT_TRUE(toolBarItem->isChecked());
+    toolBarItem->trigger();
+    EXPECT_FALSE(Frame().ToolBar().IsWindowVisible());
+    toolBarItem = ItemWithText(OpenMenu({"表示(&V)", "ツール バーとドッキング ウィンドウ(&T)"}), "標準");
+    EXPECT_FALSE(toolBarItem->isChecked());
+
+    EXPECT_EQ(ItemTexts(OpenMenu({"表示(&V)", "アプリケーションの外観(&A)"})), kStyleItems);
+    EXPECT_EQ(ItemTexts(OpenMenu({"表示(&V)", "アプリケーションの外観(&A)", "Office 2007(&7)"})),
+              (std::vector<std::string>{"ブルー スタイル(&B)", "ブラック スタイル(&L)", "シルバー スタイル(&S)",
+                                        "アクア スタイル(&A)"}));
+}
+
+TEST_F(WindowTest, StatusBarItemShowsAndHidesTheStatusBar)
+{
+    QAction* item = ItemWithText(OpenMenu({"表示(&V)"}), "ステータス バー(&S)");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isChecked());
+    Command(ID_VIEW_STATUS_BAR);
+    EXPECT_FALSE(Frame().StatusBar().IsWindowVisible());
+    item = ItemWithText(OpenMenu({"表示(&V)"}), "ステータス バー(&S)");
+    EXPECT_FALSE(item->isChecked());
+}
+
+TEST_F(WindowTest, WindowMenuEndsWithTheWindowsDialogItem)
+{
+    QMenu* menu = OpenMenu({"ウィンドウ(&W)"});
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(ItemTexts(menu), (std::vector<std::string>{"新しいウィンドウを開く(&N)", "-", "ウィンドウ(&W)..."}));
+    // Opening the menu again does not add the item twice.
+    EXPECT_EQ(ItemTexts(OpenMenu({"ウィンドウ(&W)"})).size(), 3u);
+
+    Command(ID_WINDOW_NEW);
+    Settle();
+    ASSERT_EQ(Frame().MDIChildren().size(), 2u);
+    EXPECT_EQ(Frame().MDIChildren()[0]->GetWindowText(), Expected().docTitle + ":1");
+}
+
+TEST_F(WindowTest, FileNewOpensAnotherDocumentWindow)
+{
+    Command(ID_FILE_NEW);
+    Settle();
+    ASSERT_EQ(Frame().MDIChildren().size(), 2u);
+    const std::string second = Expected().docTitle.substr(0, Expected().docTitle.size() - 1) + "2";
+    EXPECT_EQ(Frame().GetWindowText(), second + " - " + Expected().name);
+}
+
+}  // namespace
