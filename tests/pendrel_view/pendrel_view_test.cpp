@@ -13,56 +13,13 @@
 #include "classicframe/pendrel/pendrel_view.h"
 #include "classlib/core/cmdui.h"
 #include "classlib/gdi/metafile_dc.h"
+#include "support/classic_view_test.h"
 #include "classlib/res/resource_set.h"
 #include "resources/classic/classic_resources.h"
 
 namespace {
 
-// A fresh view attached to a fresh document, as the document template makes them.
-class PendrelViewTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        AfxSetResourceSet(&PendrelResources());
-        document.reset(static_cast<CPendrelDoc*>(RUNTIME_CLASS(CPendrelDoc)->CreateObject()));
-        view.reset(static_cast<CPendrelView*>(RUNTIME_CLASS(CPendrelView)->CreateObject()));
-        document->AddView(view.get());
-    }
-    void TearDown() override { AfxSetResourceSet(nullptr); }
-
-    std::vector<MetaRecord> Draw()
-    {
-        CMetaFileDC dc;
-        view->OnDraw(&dc);
-        return dc.Records();
-    }
-
-    std::unique_ptr<CPendrelDoc> document;
-    std::unique_ptr<CPendrelView> view;
-};
-
-template <class Record>
-std::vector<Record> All(const std::vector<MetaRecord>& records)
-{
-    std::vector<Record> found;
-    for (const auto& r : records) {
-        if (const auto* record = std::get_if<Record>(&r)) found.push_back(*record);
-    }
-    return found;
-}
-
-FontAttributes RomanFont(int height, int escapement)
-{
-    FontAttributes font;
-    font.height = height;
-    font.escapement = escapement;
-    font.weight = 400;
-    font.pitchAndFamily = 0x10;
-    font.faceName = "Roman";
-    return font;
-}
-
-const PenAttributes kDottedPen{PS_DOT, 1, 0};
+class PendrelViewTest : public ClassicViewTest<CPendrelDoc, CPendrelView, &PendrelResources> {};
 
 // The amplitude display's frame at zoom 1.0, call by call.
 std::vector<MetaRecord> ExpectedFrame()

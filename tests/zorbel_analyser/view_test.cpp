@@ -15,55 +15,12 @@
 #include "classlib/core/cmdui.h"
 #include "classlib/gdi/image_dc.h"
 #include "classlib/gdi/metafile_dc.h"
+#include "support/classic_view_test.h"
 #include "resources/classic/classic_resources.h"
 
 namespace {
 
-// A fresh view attached to a fresh document, as the document template makes them.
-class ZorbelViewTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        AfxSetResourceSet(&ZorbelResources());
-        document.reset(static_cast<CZorbelDoc*>(RUNTIME_CLASS(CZorbelDoc)->CreateObject()));
-        view.reset(static_cast<CZorbelView*>(RUNTIME_CLASS(CZorbelView)->CreateObject()));
-        document->AddView(view.get());
-    }
-    void TearDown() override { AfxSetResourceSet(nullptr); }
-
-    std::vector<MetaRecord> Draw()
-    {
-        CMetaFileDC dc;
-        view->OnDraw(&dc);
-        return dc.Records();
-    }
-
-    std::unique_ptr<CZorbelDoc> document;
-    std::unique_ptr<CZorbelView> view;
-};
-
-template <class Record>
-std::vector<Record> All(const std::vector<MetaRecord>& records)
-{
-    std::vector<Record> found;
-    for (const auto& r : records) {
-        if (const auto* record = std::get_if<Record>(&r)) found.push_back(*record);
-    }
-    return found;
-}
-
-FontAttributes RomanFont(int height, int escapement)
-{
-    FontAttributes font;
-    font.height = height;
-    font.escapement = escapement;
-    font.weight = 400;
-    font.pitchAndFamily = 0x10;
-    font.faceName = "Roman";
-    return font;
-}
-
-const PenAttributes kDottedPen{PS_DOT, 1, 0};
+class ZorbelViewTest : public ClassicViewTest<CZorbelDoc, CZorbelView, &ZorbelResources> {};
 
 // The spectrum display's frame at factor 1.0, call by call, with its title.
 std::vector<MetaRecord> ExpectedFrame(MetaTextOut title)
