@@ -1,6 +1,7 @@
 #include "classicframe/pendrel/sine_dialog.h"
 
 #include "classicframe/pendrel/dialog_ids.h"
+#include "classicframe/shell/amplitude_steps.h"
 #include "classlib/dialogs/ddx.h"
 #include "classlib/dialogs/scroll_step.h"
 
@@ -14,12 +15,6 @@ int FrequencyBarPosition(float f)
 {
     return TruncateScrollPosition(static_cast<double>(f) / 15000 * 150);
 }
-
-struct AmplitudeStep {
-    double below;  // the text applies when a < below
-    const char* text;
-    double value;
-};
 
 const AmplitudeStep kAmplitudeSteps[] = {
     {0.09, "0.0", 0.0}, {0.19, "0.1", 0.1}, {0.29, "0.2", 0.2}, {0.39, "0.3", 0.3},
@@ -78,21 +73,12 @@ std::string FrequencyText(int p)
 
 std::string AmplitudeText(double a)
 {
-    for (const AmplitudeStep& step : kAmplitudeSteps) {
-        if (a < step.below) return step.text;
-    }
-    return a == 1.0 ? "1.0" : "";
+    return AmplitudeStepText(kAmplitudeSteps, a);
 }
 
 void AmplitudeFromText(const std::string& text, double& a)
 {
-    for (const AmplitudeStep& step : kAmplitudeSteps) {
-        if (text == step.text) {
-            a = step.value;
-            return;
-        }
-    }
-    if (text == "1.0") a = 1.0;
+    AmplitudeStepValue(kAmplitudeSteps, text, a);
 }
 
 void LoadSineDialog(CDialog2& dlg, double a1, double f1, double a2, double f2, double a3, double f3)

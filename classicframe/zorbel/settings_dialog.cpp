@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "classicframe/shell/amplitude_steps.h"
 #include "classicframe/zorbel/dialog_ids.h"
 #include "classlib/dialogs/ddx.h"
 #include "classlib/dialogs/scroll_step.h"
@@ -11,12 +12,6 @@ BEGIN_MESSAGE_MAP(CDialog1, CDialog)
 END_MESSAGE_MAP()
 
 namespace {
-
-struct AmplitudeStep {
-    double below;  // the text applies when a < below
-    const char* text;
-    double value;
-};
 
 const AmplitudeStep kAmplitudeSteps[] = {
     {0.00249, "0.0", 0.0}, {0.009, "0.0025", 0.0025}, {0.09, "0.01", 0.01},
@@ -91,21 +86,12 @@ std::string FrequencyText(int p)
 
 std::string AmplitudeText(double a)
 {
-    for (const AmplitudeStep& step : kAmplitudeSteps) {
-        if (a < step.below) return step.text;
-    }
-    return a == 1.0 ? "1.0" : "";
+    return AmplitudeStepText(kAmplitudeSteps, a);
 }
 
 void AmplitudeFromText(const std::string& text, double& a)
 {
-    for (const AmplitudeStep& step : kAmplitudeSteps) {
-        if (text == step.text) {
-            a = step.value;
-            return;
-        }
-    }
-    if (text == "1.0") a = 1.0;
+    AmplitudeStepValue(kAmplitudeSteps, text, a);
 }
 
 std::string ResolutionText(int N)
