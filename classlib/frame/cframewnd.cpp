@@ -1,10 +1,13 @@
 #include "classlib/frame/cframewnd.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QIcon>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -32,6 +35,27 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int kUseDefault = static_cast<int>(0x80000000u);
+
+// Each top-level window placed by default starts one caption lower and to the
+// right of the one before it, wrapping to the first place when it would leave
+// the screen.
+constexpr int kCascadeStep = 26;
+int g_cascadeIndex = 0;
+
+// The default place of a new top-level window: three quarters of the
+// available screen area (each side scaled by the square root of 3/4), its
+// top-left corner on the next cascade position.
+QRect DefaultTopLevelRect(const QWidget* widget)
+{
+    const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return widget->geometry();
+    const QRect available = screen->availableGeometry();
+    const QSize size(available.width() * 866 / 1000, available.height() * 866 / 1000);
+    const int room = std::min(available.width() - size.width(), available.height() - size.height());
+    const int places = std::max(1, room / kCascadeStep);
+    const int offset = room >= kCascadeStep ? kCascadeStep * (1 + g_cascadeIndex++ % places) : 0;
+    return QRect(available.topLeft() + QPoint(offset, offset), size);
+}
 
 // An update target that only notes whether the command would be enabled.
 class EnableProbe : public CCmdUI {
@@ -68,6 +92,12 @@ void CFrameWnd::ApplyCreateGeometry(const CREATESTRUCT& cs)
     // The window rectangle is the widget's geometry in its parent (for a
     // top-level window: without the window manager's decorations).
     QWidget* widget = GetWidget();
+    if (widget->isWindow() && !(cs.style & WS_CHILD) && cs.cx == kUseDefault && cs.x == kUseDefault) {
+        const QRect place = DefaultTopLevelRect(widget);
+        widget->resize(place.size());
+        widget->move(place.topLeft());  // the outer corner, decorations included
+        return;
+    }
     QRect geometry = widget->geometry();
     if (cs.cx != kUseDefault && cs.cy != kUseDefault) geometry.setSize(QSize(cs.cx, cs.cy));
     if (cs.x != kUseDefault && cs.y != kUseDefault) geometry.moveTopLeft(QPoint(cs.x, cs.y));

@@ -188,7 +188,16 @@ void CMDIFrameWndEx::DockPane(CDockablePane* pPane)
     auto* window = qobject_cast<QMainWindow*>(GetWidget());
     QDockWidget* dock = pPane ? pPane->GetDockWidget() : nullptr;
     if (!window || !dock) return;
-    window->addDockWidget(DockAreaOf(pPane->GetCurrentAlignment()), dock);
+    const Qt::DockWidgetArea area = DockAreaOf(pPane->GetCurrentAlignment());
+    window->addDockWidget(area, dock);
+    // A newly docked pane keeps the size it was created with across its side:
+    // the width at the left or right, the height at the top or bottom.
+    const QSize created = dock->widget() ? dock->widget()->size() : QSize();
+    if (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea) {
+        window->resizeDocks({dock}, {created.width()}, Qt::Horizontal);
+    } else {
+        window->resizeDocks({dock}, {created.height()}, Qt::Vertical);
+    }
 }
 
 void CMDIFrameWndEx::AttachPaneAsTab(CDockablePane* pPane, CDockablePane* pTabTo)
