@@ -4,17 +4,28 @@
 #include "classlib/core/types.h"
 
 // The visual managers: each gives the whole program one look, made here of a
-// Qt widget style and a palette. SetDefaultManager makes a manager of the
+// Qt widget style of its family and a palette in which every text is readable. SetDefaultManager makes a manager of the
 // given class the current one and applies its look at once to every window.
 class CMFCVisualManager : public CObject {
     DECLARE_DYNCREATE(CMFCVisualManager)
 public:
+    // The families of looks: each draws bars, menu highlights, pane captions
+    // and tabs in its own way.
+    enum class Family { Windows2000, OfficeXP, WindowsXP, Office2003, VS2005, VS2008, Office2007, Windows7 };
+
     struct Look {
-        const char* styleName;  // Qt widget style
+        Family family;
+        const char* styleName;  // the Qt widget style drawn over
         COLORREF face;          // windows, bars and buttons (0x00BBGGRR)
-        COLORREF highlight;     // selected items
         COLORREF text;          // text on the face
         COLORREF base;          // edit fields, lists and trees
+        COLORREF baseText;      // text on the base
+        COLORREF highlight;     // selected items, menu items under the mouse
+        COLORREF highlightText;
+        COLORREF accent;        // borders of highlights, edges of bars
+        COLORREF caption;       // pane captions, from one end ...
+        COLORREF captionEnd;    // ... to the other
+        COLORREF captionText;   // made readable on both ends when it is not
     };
 
     static void SetDefaultManager(const CRuntimeClass* pRTI);
