@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "classlib/app/cwinapp.h"
+#include "classlib/core/cmdui.h"
 #include "classlib/frame/cframewnd.h"
 #include "classlib/res/resource_set.h"
 
@@ -21,6 +22,22 @@ const MenuItem* FirstPopup(UINT menuId)
     return nullptr;
 }
 
+// Each command item enabled, checked or greyed by its update handler; an item
+// without a handler for its command is greyed.
+void UpdateItems(QMenu* menu, CCmdTarget* target)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->menu()) {
+            UpdateItems(action->menu(), target);
+            continue;
+        }
+        const UINT id = action->property("afx_context_command").toUInt();
+        if (id == 0 || !action->isEnabled()) continue;
+        CCmdUI ui(id, action);
+        ui.DoUpdate(target, TRUE);
+    }
+}
+
 void AddItems(QMenu* menu, const std::vector<MenuItem>& items, const std::function<void(UINT)>& send)
 {
     for (const MenuItem& item : items) {
@@ -34,6 +51,7 @@ void AddItems(QMenu* menu, const std::vector<MenuItem>& items, const std::functi
         case MenuItem::Kind::Command: {
             QAction* action = menu->addAction(QString::fromStdString(item.text));
             action->setEnabled(!item.grayed);
+            action->setProperty("afx_context_command", item.id);
             const UINT id = item.id;
             QObject::connect(action, &QAction::triggered, menu, [send, id] { send(id); });
             break;
@@ -86,6 +104,8 @@ BOOL CContextMenuManager::ShowPopupMenu(UINT uiMenuResId, int x, int y, CWnd* pW
             widget, [alive, target, id] { if (alive) target->SendMessage(WM_COMMAND, id); }, Qt::QueuedConnection);
     };
     AddItems(m_open, popup->items, send);
+    CWnd* target = bOwnMessage ? pWndOwner : AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr;
+    if (target) UpdateItems(m_open, target);
     QPoint at(x, y);
     if (bRightAlign) at.rx() -= m_open->sizeHint().width();
     m_open->popup(at);

@@ -82,6 +82,8 @@ TEST_F(AppTest, RightClickInTheViewShowsTheEditMenuAtTheMouse)
     EXPECT_EQ(ItemTexts(menu),
               (std::vector<std::string>{"切り取り(&T)\tCtrl+X", "コピー(&C)\tCtrl+C", "貼り付け(&P)\tCtrl+V"}));
     EXPECT_EQ(menu->pos(), view->mapToGlobal(at));
+    // Nothing handles the three commands: they are greyed.
+    for (const QAction* item : menu->actions()) EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
 
     // The commands go to the view, which does nothing with them.
     menu->actions()[1]->trigger();
