@@ -247,6 +247,14 @@ void LookStyle::drawControl(ControlElement element, const QStyleOption* option, 
 void LookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const
 {
+    if (element == PE_PanelMenu) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        const int frame = proxy()->pixelMetric(PM_MenuPanelWidth, option, widget);
+        const int strip = proxy()->pixelMetric(PM_SmallIconSize, option, widget) + 10;
+        const QRect inner = option->rect.adjusted(frame, frame, -frame, -frame);
+        DrawMenuGutter(painter, QRect(inner.left(), inner.top(), strip, inner.height()));
+        return;
+    }
     if (element == PE_IndicatorBranch) {
         // On the base of a tree, in the tree's text colour.
         QStyleOption onBase(*option);
@@ -369,6 +377,10 @@ protected:
         painter->setPen(m_colors.accent);
         painter->drawRect(rect.adjusted(0, 0, -1, -1));
     }
+    void DrawMenuGutter(QPainter* painter, const QRect& rect) const override
+    {
+        painter->fillRect(rect, Lift(0.3));
+    }
     void DrawCaption(QPainter* painter, const QRect& rect) const override
     {
         painter->fillRect(rect, m_colors.caption);
@@ -445,6 +457,10 @@ protected:
         painter->setPen(m_colors.accent);
         painter->drawRect(rect.adjusted(0, 0, -1, -1));
     }
+    void DrawMenuGutter(QPainter* painter, const QRect& rect) const override
+    {
+        painter->fillRect(rect, Horizontal(rect, Lift(0.7), m_colors.face));
+    }
     void DrawCaption(QPainter* painter, const QRect& rect) const override
     {
         painter->fillRect(rect, Vertical(rect, m_colors.caption, m_colors.captionEnd));
@@ -470,6 +486,10 @@ protected:
                                            : QBrush(Vertical(rect, Lift(0.7), m_colors.face)));
         painter->setPen(Shade(0.15));
         painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    }
+    void DrawMenuGutter(QPainter* painter, const QRect& rect) const override
+    {
+        painter->fillRect(rect, Horizontal(rect, Lift(0.8), m_colors.face));
     }
     void DrawMenuHighlight(QPainter* painter, const QRect& rect) const override
     {
@@ -511,6 +531,12 @@ protected:
         painter->setPen(m_colors.accent);
         painter->drawLine(rect.bottomLeft(), rect.bottomRight());
     }
+    void DrawMenuGutter(QPainter* painter, const QRect& rect) const override
+    {
+        painter->fillRect(rect, Lift(0.5));
+        painter->setPen(Shade(0.15));
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+    }
     void DrawMenuHighlight(QPainter* painter, const QRect& rect) const override
     {
         const QColor white(255, 255, 255);
@@ -547,6 +573,14 @@ protected:
         painter->fillRect(rect, m_colors.face);
         FillRounded(painter, rect.adjusted(1, 1, -1, -1), 3, Glossy(rect, Lift(0.55), m_colors.face, Lift(0.25)),
                     Shade(0.25));
+    }
+    void DrawMenuGutter(QPainter* painter, const QRect& rect) const override
+    {
+        painter->fillRect(rect, Lift(0.6));
+        painter->setPen(Shade(0.2));
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->setPen(QColor(255, 255, 255));
+        painter->drawLine(rect.topRight() + QPoint(1, 0), rect.bottomRight() + QPoint(1, 0));
     }
     void DrawMenuHighlight(QPainter* painter, const QRect& rect) const override
     {

@@ -56,6 +56,8 @@ protected:
     virtual void DrawBarBackground(QPainter* painter, const QRect& rect, bool horizontal) const = 0;
     virtual void DrawMenuHighlight(QPainter* painter, const QRect& rect) const = 0;
     virtual void DrawCaption(QPainter* painter, const QRect& rect) const = 0;
+    // The strip under the images at the left of a pop-up menu; none by default.
+    virtual void DrawMenuGutter(QPainter*, const QRect&) const {}
     // A tab whose open side is at the bottom of `rect`. False: the base style draws it.
     virtual bool DrawTab(QPainter* painter, const QRect& rect, bool selected) const = 0;
 

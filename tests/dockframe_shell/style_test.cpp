@@ -242,8 +242,13 @@ TEST_F(StyleTest, DisabledItemsAreGreyedInEveryLook)
         ASSERT_FALSE(recent->isEnabled());
         file->adjustSize();
         const QImage shown = file->grab().toImage();
-        const QColor greyedInk = Ink(shown, file->actionGeometry(recent));
-        const QColor ink = Ink(shown, file->actionGeometry(newFile));
+        // Right of the images and the strip under them.
+        const auto textArea = [file](QAction* item) {
+            const QRect rect = file->actionGeometry(item);
+            return rect.adjusted(rect.width() / 3, 0, 0, 0);
+        };
+        const QColor greyedInk = Ink(shown, textArea(recent));
+        const QColor ink = Ink(shown, textArea(newFile));
         bool disabledRole = false;
         for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
             disabledRole = disabledRole || Near(greyedInk, palette.color(QPalette::Disabled, role));
