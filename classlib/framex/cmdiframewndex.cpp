@@ -13,6 +13,7 @@
 #include <QToolBar>
 
 #include "classlib/docview/cdocument.h"
+#include "classlib/framex/auto_hide.h"
 #include "classlib/frame/frame_widgets.h"
 #include "classlib/framex/cmfcmenubar.h"
 #include "classlib/framex/cmfctoolbar.h"
@@ -83,6 +84,7 @@ QWidget* CMDIFrameWndEx::CreateFrameWidget(CWnd*)
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->setDockOptions(QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
     new FrameMenuHooks(this, window->menuBar());  // a child of the menu bar
+    m_autoHide = new AutoHideManager(window);
     return window;
 }
 
@@ -189,6 +191,7 @@ void CMDIFrameWndEx::DockPane(CDockablePane* pPane)
     QDockWidget* dock = pPane ? pPane->GetDockWidget() : nullptr;
     if (!window || !dock) return;
     window->addDockWidget(DockAreaOf(pPane->GetCurrentAlignment()), dock);
+    if (AutoHideManager* autoHide = GetAutoHideManager()) autoHide->AddPane(pPane);
 }
 
 void CMDIFrameWndEx::AttachPaneAsTab(CDockablePane* pPane, CDockablePane* pTabTo)
@@ -203,6 +206,10 @@ void CMDIFrameWndEx::AttachPaneAsTab(CDockablePane* pPane, CDockablePane* pTabTo
     window->tabifyDockWidget(first, dock);
     dock->show();
     dock->raise();
+    if (AutoHideManager* autoHide = GetAutoHideManager()) {
+        autoHide->AddPane(pTabTo);
+        autoHide->AddPane(pPane);
+    }
 }
 
 void CMDIFrameWndEx::SetPaneSmallIcon(CDockablePane* pPane, UINT nIconId)
@@ -217,7 +224,13 @@ void CMDIFrameWndEx::SetPaneSmallIcon(CDockablePane* pPane, UINT nIconId)
 BOOL CMDIFrameWndEx::EnableAutoHidePanes(DWORD dwDockStyle)
 {
     m_dwAutoHideSides = dwDockStyle & CBRS_ALIGN_ANY;
+    if (AutoHideManager* autoHide = GetAutoHideManager()) autoHide->SetSides(m_dwAutoHideSides);
     return TRUE;
+}
+
+AutoHideManager* CMDIFrameWndEx::GetAutoHideManager() const
+{
+    return GetWidget() ? m_autoHide : nullptr;
 }
 
 BOOL CMDIFrameWndEx::InitUserToolbars(const char*, UINT uiUserTBFirstId, UINT uiUserTBLastId)

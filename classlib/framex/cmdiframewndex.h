@@ -6,6 +6,7 @@
 
 #include "classlib/frame/cmdiframewnd.h"
 
+class AutoHideManager;
 class CDockablePane;
 class CMFCMenuBar;
 class CMFCToolBar;
@@ -60,8 +61,12 @@ public:
     void AttachPaneAsTab(CDockablePane* pPane, CDockablePane* pTabTo);
     // The pane's small icon (system small-icon size) from icon resource nIconId.
     void SetPaneSmallIcon(CDockablePane* pPane, UINT nIconId);
+    // Auto-hide panes on the given sides (CBRS_ALIGN_* bits): the pin on a
+    // pane's caption collapses it into a tab on the side bar at that edge.
     BOOL EnableAutoHidePanes(DWORD dwDockStyle);
     DWORD GetAutoHideSides() const { return m_dwAutoHideSides; }
+    // The frame's auto-hide panes (class library only; nullptr without a window).
+    AutoHideManager* GetAutoHideManager() const;
 
     // Tool bars that the user creates: ids uiUserTBFirstId..uiUserTBLastId.
     BOOL InitUserToolbars(const char* lpszRegEntry, UINT uiUserTBFirstId, UINT uiUserTBLastId);
@@ -105,6 +110,7 @@ protected:
 private:
     void ApplyMDITabs(QMdiArea* area);
 
+    AutoHideManager* m_autoHide = nullptr;  // a child of the main window
     std::vector<std::unique_ptr<CMFCToolBar>> m_userToolBars;
     UINT m_userFirstId = 0;
     UINT m_userLastId = 0;
