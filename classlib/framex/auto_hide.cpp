@@ -26,6 +26,7 @@ constexpr int kSlideMs = 150;
 constexpr int kHoverMs = 400;
 constexpr int kWatchMs = 250;
 constexpr int kGrip = 4;
+constexpr int kMinPanel = 100;
 constexpr char kAutoHideBarProperty[] = "afx_auto_hide_bar";
 
 int SideIndex(Qt::DockWidgetArea side)
@@ -403,7 +404,8 @@ QRect AutoHideManager::PanelRect(const Entry& entry, bool collapsed) const
 {
     const QRect region = Region();
     const int limit = (Vertical(entry.side) ? region.width() : region.height()) - 20;
-    const int size = collapsed ? 0 : std::clamp(entry.size, 30, std::max(30, limit));
+    // A pane docked very small still slides out large enough to be used.
+    const int size = collapsed ? 0 : std::clamp(entry.size, kMinPanel, std::max(kMinPanel, limit));
     switch (entry.side) {
     case Qt::LeftDockWidgetArea: return {region.left(), region.top(), size, region.height()};
     case Qt::RightDockWidgetArea: return {region.right() + 1 - size, region.top(), size, region.height()};
