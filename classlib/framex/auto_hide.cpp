@@ -378,16 +378,15 @@ PaneDockWidget* AutoHideManager::SlidOutDock() const
     return m_out;
 }
 
-// The part of the main window inside its menu bar, tool bars (side bars
-// included) and status bar: where docked panes and the client area are.
-QRect AutoHideManager::Region() const
+// Side bars are tool bars: the region lies inside them.
+QRect AfxDockRegion(const QMainWindow* window)
 {
-    QRect region = m_window->rect();
-    if (QWidget* menu = m_window->menuWidget(); menu && menu->isVisible()) region.setTop(menu->geometry().bottom() + 1);
-    for (QToolBar* bar : m_window->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+    QRect region = window->rect();
+    if (QWidget* menu = window->menuWidget(); menu && menu->isVisible()) region.setTop(menu->geometry().bottom() + 1);
+    for (QToolBar* bar : window->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
         if (!bar->isVisible() || bar->isFloating()) continue;
         const QRect g = bar->geometry();
-        switch (m_window->toolBarArea(bar)) {
+        switch (window->toolBarArea(bar)) {
         case Qt::TopToolBarArea: region.setTop(std::max(region.top(), g.bottom() + 1)); break;
         case Qt::BottomToolBarArea: region.setBottom(std::min(region.bottom(), g.top() - 1)); break;
         case Qt::LeftToolBarArea: region.setLeft(std::max(region.left(), g.right() + 1)); break;
@@ -395,14 +394,14 @@ QRect AutoHideManager::Region() const
         default: break;
         }
     }
-    const QStatusBar* status = m_window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+    const QStatusBar* status = window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
     if (status && status->isVisible()) region.setBottom(std::min(region.bottom(), status->geometry().top() - 1));
     return region;
 }
 
 QRect AutoHideManager::PanelRect(const Entry& entry, bool collapsed) const
 {
-    const QRect region = Region();
+    const QRect region = AfxDockRegion(m_window);
     const int limit = (Vertical(entry.side) ? region.width() : region.height()) - 20;
     // A pane docked very small still slides out large enough to be used.
     const int size = collapsed ? 0 : std::clamp(entry.size, kMinPanel, std::max(kMinPanel, limit));
@@ -529,7 +528,7 @@ bool AutoHideManager::eventFilter(QObject* watched, QEvent* event)
             break;
         }
         const QPoint at = m_window->mapFromGlobal(mouse->globalPosition().toPoint());
-        const QRect region = Region();
+        const QRect region = AfxDockRegion(m_window);
         switch (entry->side) {
         case Qt::LeftDockWidgetArea: entry->size = at.x() - region.left(); break;
         case Qt::RightDockWidgetArea: entry->size = region.right() + 1 - at.x(); break;

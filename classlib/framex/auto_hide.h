@@ -22,6 +22,10 @@ class QToolBar;
 class QWidget;
 class QPropertyAnimation;
 
+// The part of the main window inside its menu bar, tool bars and status bar:
+// where the docked panes and the client area are (window coordinates).
+QRect AfxDockRegion(const QMainWindow* window);
+
 class AutoHideManager : public QObject {
     Q_OBJECT
 public:
@@ -72,7 +76,6 @@ private:
     void UpdateAllowed(PaneDockWidget* dock);
     QToolBar* Bar(Qt::DockWidgetArea side);
     void UpdateBar(Qt::DockWidgetArea side);
-    QRect Region() const;
     QRect PanelRect(const Entry& entry, bool collapsed) const;
     void OnFocusChanged(QWidget* old, QWidget* now);
     void WatchHover();

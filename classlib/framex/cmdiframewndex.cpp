@@ -20,6 +20,7 @@
 #include "classlib/framex/cwinappex.h"
 #include "classlib/framex/frame_menu_hooks.h"
 #include "classlib/framex/messages_ex.h"
+#include "classlib/framex/smart_docking.h"
 #include "classlib/framex/visual_manager.h"
 #include "classlib/framex/windows_dialog.h"
 #include "classlib/panes/cdockablepane.h"
@@ -85,6 +86,7 @@ QWidget* CMDIFrameWndEx::CreateFrameWidget(CWnd*)
     window->setDockOptions(QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
     new FrameMenuHooks(this, window->menuBar());  // a child of the menu bar
     m_autoHide = new AutoHideManager(window);
+    m_smartDocking = new SmartDockingGuides(window);
     return window;
 }
 
@@ -192,6 +194,7 @@ void CMDIFrameWndEx::DockPane(CDockablePane* pPane)
     if (!window || !dock) return;
     window->addDockWidget(DockAreaOf(pPane->GetCurrentAlignment()), dock);
     if (AutoHideManager* autoHide = GetAutoHideManager()) autoHide->AddPane(pPane);
+    if (SmartDockingGuides* guides = GetSmartDockingGuides()) guides->AddDock(dock);
 }
 
 void CMDIFrameWndEx::AttachPaneAsTab(CDockablePane* pPane, CDockablePane* pTabTo)
@@ -210,6 +213,7 @@ void CMDIFrameWndEx::AttachPaneAsTab(CDockablePane* pPane, CDockablePane* pTabTo
         autoHide->AddPane(pTabTo);
         autoHide->AddPane(pPane);
     }
+    if (SmartDockingGuides* guides = GetSmartDockingGuides()) guides->AddDock(dock);
 }
 
 void CMDIFrameWndEx::SetPaneSmallIcon(CDockablePane* pPane, UINT nIconId)
@@ -231,6 +235,11 @@ BOOL CMDIFrameWndEx::EnableAutoHidePanes(DWORD dwDockStyle)
 AutoHideManager* CMDIFrameWndEx::GetAutoHideManager() const
 {
     return GetWidget() ? m_autoHide : nullptr;
+}
+
+SmartDockingGuides* CMDIFrameWndEx::GetSmartDockingGuides() const
+{
+    return GetWidget() ? m_smartDocking : nullptr;
 }
 
 BOOL CMDIFrameWndEx::InitUserToolbars(const char*, UINT uiUserTBFirstId, UINT uiUserTBLastId)

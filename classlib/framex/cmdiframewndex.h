@@ -11,6 +11,7 @@ class CDockablePane;
 class CMFCMenuBar;
 class CMFCToolBar;
 class QMdiArea;
+class SmartDockingGuides;
 
 // Settings of MDI tab groups: the document windows as tabs.
 struct CMDITabInfo {
@@ -67,6 +68,8 @@ public:
     DWORD GetAutoHideSides() const { return m_dwAutoHideSides; }
     // The frame's auto-hide panes (class library only; nullptr without a window).
     AutoHideManager* GetAutoHideManager() const;
+    // The docking guides shown while a pane is dragged in smart docking mode (class library only).
+    SmartDockingGuides* GetSmartDockingGuides() const;
 
     // Tool bars that the user creates: ids uiUserTBFirstId..uiUserTBLastId.
     BOOL InitUserToolbars(const char* lpszRegEntry, UINT uiUserTBFirstId, UINT uiUserTBLastId);
@@ -111,6 +114,7 @@ private:
     void ApplyMDITabs(QMdiArea* area);
 
     AutoHideManager* m_autoHide = nullptr;  // a child of the main window
+    SmartDockingGuides* m_smartDocking = nullptr;  // a child of the main window
     std::vector<std::unique_ptr<CMFCToolBar>> m_userToolBars;
     UINT m_userFirstId = 0;
     UINT m_userLastId = 0;
