@@ -99,12 +99,23 @@ protected:
         case Qt::TopDockWidgetArea: option.shape = QTabBar::RoundedNorth; break;
         default: option.shape = QTabBar::RoundedSouth; break;
         }
-        option.text = text();
-        option.icon = icon();
-        option.iconSize = QSize(16, 16);
         option.position = QStyleOptionTab::OnlyOneTab;
         if (isDown()) option.state |= QStyle::State_Selected;
-        painter.drawControl(QStyle::CE_TabBarTab, option);
+        painter.drawControl(QStyle::CE_TabBarTabShape, option);
+        // The label along the tab, read from the top on the left and right bars.
+        QRect label = rect();
+        if (Vertical(m_side)) {
+            painter.translate(width(), 0);
+            painter.rotate(90);
+            label = QRect(0, 0, height(), width());
+        }
+        label.adjust(8, 0, -4, 0);
+        if (!icon().isNull()) {
+            painter.drawPixmap(label.left(), label.center().y() - 7, icon().pixmap(16, 16));
+            label.setLeft(label.left() + 20);
+        }
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(label, Qt::AlignVCenter | Qt::AlignLeft, text());
     }
 
 private:
