@@ -118,6 +118,22 @@ TEST_F(AutoHideTest, ATabSlidesItsPaneOutAndTheFocusElsewhereSendsItBack)
     EXPECT_EQ(Dock(output)->widget(), output.GetClientWidget());
 }
 
+TEST_F(AutoHideTest, HoveringATabSlidesItsPaneOutUntilTheMouseLeaves)
+{
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    CDockablePane& properties = Frame().PropertiesPane();
+    properties.SetAutoHideMode(TRUE);
+    QWidget* tab = Manager().TabOf(Dock(properties));
+    QWidget* panel = Manager().PanelOf(Dock(properties));
+    QTest::mouseMove(tab, tab->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Manager().SlidOutDock() == Dock(properties); }));
+    EXPECT_FALSE(panel->isAncestorOf(QApplication::focusWidget()));  // hovering takes no focus
+    QTest::mouseMove(Window().centralWidget(), QPoint(5, 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->isHidden(); }));
+    EXPECT_EQ(Manager().SlidOutDock(), nullptr);
+}
+
 TEST_F(AutoHideTest, CaptionMenuFloatsDocksAutoHidesAndHides)
 {
     CDockablePane& properties = Frame().PropertiesPane();
