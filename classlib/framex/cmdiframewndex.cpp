@@ -13,12 +13,14 @@
 #include <QToolBar>
 
 #include "classlib/docview/cdocument.h"
+#include "classlib/framex/auto_hide.h"
 #include "classlib/frame/frame_widgets.h"
 #include "classlib/framex/cmfcmenubar.h"
 #include "classlib/framex/cmfctoolbar.h"
 #include "classlib/framex/cwinappex.h"
 #include "classlib/framex/frame_menu_hooks.h"
 #include "classlib/framex/messages_ex.h"
+#include "classlib/framex/smart_docking.h"
 #include "classlib/framex/visual_manager.h"
 #include "classlib/framex/windows_dialog.h"
 #include "classlib/panes/cdockablepane.h"
@@ -83,6 +85,8 @@ QWidget* CMDIFrameWndEx::CreateFrameWidget(CWnd*)
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->setDockOptions(QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
     new FrameMenuHooks(this, window->menuBar());  // a child of the menu bar
+    m_autoHide = new AutoHideManager(window);
+    m_smartDocking = new SmartDockingGuides(window);
     return window;
 }
 
@@ -198,6 +202,8 @@ void CMDIFrameWndEx::DockPane(CDockablePane* pPane)
     } else {
         window->resizeDocks({dock}, {created.height()}, Qt::Vertical);
     }
+    if (AutoHideManager* autoHide = GetAutoHideManager()) autoHide->AddPane(pPane);
+    if (SmartDockingGuides* guides = GetSmartDockingGuides()) guides->AddDock(dock);
 }
 
 void CMDIFrameWndEx::AttachPaneAsTab(CDockablePane* pPane, CDockablePane* pTabTo)
@@ -212,6 +218,11 @@ void CMDIFrameWndEx::AttachPaneAsTab(CDockablePane* pPane, CDockablePane* pTabTo
     window->tabifyDockWidget(first, dock);
     dock->show();
     dock->raise();
+    if (AutoHideManager* autoHide = GetAutoHideManager()) {
+        autoHide->AddPane(pTabTo);
+        autoHide->AddPane(pPane);
+    }
+    if (SmartDockingGuides* guides = GetSmartDockingGuides()) guides->AddDock(dock);
 }
 
 void CMDIFrameWndEx::SetPaneSmallIcon(CDockablePane* pPane, UINT nIconId)
@@ -226,7 +237,18 @@ void CMDIFrameWndEx::SetPaneSmallIcon(CDockablePane* pPane, UINT nIconId)
 BOOL CMDIFrameWndEx::EnableAutoHidePanes(DWORD dwDockStyle)
 {
     m_dwAutoHideSides = dwDockStyle & CBRS_ALIGN_ANY;
+    if (AutoHideManager* autoHide = GetAutoHideManager()) autoHide->SetSides(m_dwAutoHideSides);
     return TRUE;
+}
+
+AutoHideManager* CMDIFrameWndEx::GetAutoHideManager() const
+{
+    return GetWidget() ? m_autoHide : nullptr;
+}
+
+SmartDockingGuides* CMDIFrameWndEx::GetSmartDockingGuides() const
+{
+    return GetWidget() ? m_smartDocking : nullptr;
 }
 
 BOOL CMDIFrameWndEx::InitUserToolbars(const char*, UINT uiUserTBFirstId, UINT uiUserTBLastId)

@@ -6,10 +6,12 @@
 
 #include "classlib/frame/cmdiframewnd.h"
 
+class AutoHideManager;
 class CDockablePane;
 class CMFCMenuBar;
 class CMFCToolBar;
 class QMdiArea;
+class SmartDockingGuides;
 
 // Settings of MDI tab groups: the document windows as tabs.
 struct CMDITabInfo {
@@ -60,8 +62,14 @@ public:
     void AttachPaneAsTab(CDockablePane* pPane, CDockablePane* pTabTo);
     // The pane's small icon (system small-icon size) from icon resource nIconId.
     void SetPaneSmallIcon(CDockablePane* pPane, UINT nIconId);
+    // Auto-hide panes on the given sides (CBRS_ALIGN_* bits): the pin on a
+    // pane's caption collapses it into a tab on the side bar at that edge.
     BOOL EnableAutoHidePanes(DWORD dwDockStyle);
     DWORD GetAutoHideSides() const { return m_dwAutoHideSides; }
+    // The frame's auto-hide panes (class library only; nullptr without a window).
+    AutoHideManager* GetAutoHideManager() const;
+    // The docking guides shown while a pane is dragged in smart docking mode (class library only).
+    SmartDockingGuides* GetSmartDockingGuides() const;
 
     // Tool bars that the user creates: ids uiUserTBFirstId..uiUserTBLastId.
     BOOL InitUserToolbars(const char* lpszRegEntry, UINT uiUserTBFirstId, UINT uiUserTBLastId);
@@ -105,6 +113,8 @@ protected:
 private:
     void ApplyMDITabs(QMdiArea* area);
 
+    AutoHideManager* m_autoHide = nullptr;  // a child of the main window
+    SmartDockingGuides* m_smartDocking = nullptr;  // a child of the main window
     std::vector<std::unique_ptr<CMFCToolBar>> m_userToolBars;
     UINT m_userFirstId = 0;
     UINT m_userLastId = 0;

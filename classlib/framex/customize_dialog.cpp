@@ -35,7 +35,7 @@ void FillToolBars(QListWidget* list, QMainWindow* window)
 {
     list->clear();
     for (QToolBar* bar : window->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
-        if (window->toolBarArea(bar) == Qt::NoToolBarArea) continue;
+        if (window->toolBarArea(bar) == Qt::NoToolBarArea || !bar->toggleViewAction()->isVisible()) continue;
         auto* item = new QListWidgetItem(bar->windowTitle(), list);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(bar->isVisible() ? Qt::Checked : Qt::Unchecked);

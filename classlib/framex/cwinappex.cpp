@@ -4,7 +4,8 @@
 #include <QMainWindow>
 #include <QSettings>
 
-#include "classlib/frame/cframewnd.h"
+#include "classlib/framex/auto_hide.h"
+#include "classlib/framex/cmdiframewndex.h"
 
 IMPLEMENT_DYNAMIC(CWinAppEx, CWinApp)
 
@@ -71,6 +72,9 @@ BOOL CWinAppEx::LoadState(CFrameWnd* pFrame)
         // Saved bytes from an older layout or a damaged file are refused by Qt and ignored.
         window->restoreGeometry(settings->value(QStringLiteral("%1/Geometry").arg(kWorkspace)).toByteArray());
         window->restoreState(settings->value(QStringLiteral("%1/Layout").arg(kWorkspace)).toByteArray());
+        if (auto* frame = dynamic_cast<CMDIFrameWndEx*>(pFrame); frame && frame->GetAutoHideManager()) {
+            frame->GetAutoHideManager()->Restore(*settings, QStringLiteral("%1/AutoHide").arg(kWorkspace));
+        }
     }
     LoadCustomState();
     return TRUE;
@@ -83,6 +87,9 @@ BOOL CWinAppEx::SaveState(CFrameWnd* pFrame)
     if (!window || !settings) return FALSE;
     settings->setValue(QStringLiteral("%1/Geometry").arg(kWorkspace), window->saveGeometry());
     settings->setValue(QStringLiteral("%1/Layout").arg(kWorkspace), window->saveState());
+    if (auto* frame = dynamic_cast<CMDIFrameWndEx*>(pFrame); frame && frame->GetAutoHideManager()) {
+        frame->GetAutoHideManager()->Save(*settings, QStringLiteral("%1/AutoHide").arg(kWorkspace));
+    }
     settings->sync();
     SaveCustomState();
     return settings->status() == QSettings::NoError;

@@ -74,7 +74,7 @@ void FrameMenuHooks::Refresh(QMenu* menu)
         // Tool bars first, then panes, each by its title, as the frame holds them.
         std::vector<QAction*> toggles;
         for (QToolBar* bar : window->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
-            if (window->toolBarArea(bar) == Qt::NoToolBarArea) continue;
+            if (window->toolBarArea(bar) == Qt::NoToolBarArea || !bar->toggleViewAction()->isVisible()) continue;
             QAction* toggle = bar->toggleViewAction();
             toggle->setText(bar->windowTitle());
             toggles.push_back(toggle);

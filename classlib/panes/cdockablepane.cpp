@@ -1,5 +1,6 @@
 #include "classlib/panes/cdockablepane.h"
 
+#include "classlib/panes/pane_caption.h"
 #include "classlib/panes/pane_widgets.h"
 
 IMPLEMENT_DYNAMIC(CDockablePane, CWnd)
@@ -35,6 +36,7 @@ BOOL CDockablePane::Create(const char* lpszCaption, CWnd* pParentWnd, const RECT
     if (dwControlBarStyle & AFX_CBRS_CLOSE) features |= QDockWidget::DockWidgetClosable;
     if (bHasGripper) features |= QDockWidget::DockWidgetMovable;
     dock->setFeatures(features);
+    dock->Caption()->UpdateButtons();
     m_client = new PaneClientWidget(this, dock);
     m_client->resize(rect.right - rect.left, rect.bottom - rect.top);
     dock->setWidget(m_client);
@@ -68,13 +70,47 @@ void CDockablePane::EnableDocking(DWORD dwAlignment)
 
 void CDockablePane::ShowPane(BOOL bShow, BOOL, BOOL)
 {
-    if (QDockWidget* dock = GetDockWidget()) dock->setVisible(bShow != FALSE);
+    auto* dock = static_cast<PaneDockWidget*>(GetDockWidget());
+    if (!dock) return;
+    if (dock->IsAutoHidden()) {
+        emit dock->autoHideShowRequested(bShow != FALSE);
+    } else {
+        dock->setVisible(bShow != FALSE);
+    }
 }
 
 BOOL CDockablePane::IsPaneVisible() const
 {
+    const auto* dock = static_cast<PaneDockWidget*>(GetDockWidget());
+    if (!dock) return FALSE;
+    // An auto-hidden pane's dock is hidden; its tab is what the user sees.
+    return dock->IsAutoHidden() ? dock->toggleViewAction()->isChecked() : !dock->isHidden();
+}
+
+BOOL CDockablePane::IsFloating() const
+{
     const QDockWidget* dock = GetDockWidget();
-    return dock && !dock->isHidden();
+    return dock && dock->isFloating();
+}
+
+void CDockablePane::SetAutoHideMode(BOOL bMode)
+{
+    auto* dock = static_cast<PaneDockWidget*>(GetDockWidget());
+    if (!dock || (bMode != FALSE) == dock->IsAutoHidden()) return;
+    if (bMode && !CanAutoHide()) return;
+    emit dock->autoHideRequested(bMode != FALSE);
+}
+
+BOOL CDockablePane::IsAutoHideMode() const
+{
+    const auto* dock = static_cast<PaneDockWidget*>(GetDockWidget());
+    return dock && dock->IsAutoHidden();
+}
+
+BOOL CDockablePane::CanAutoHide() const
+{
+    const auto* dock = static_cast<PaneDockWidget*>(GetDockWidget());
+    return dock && (m_dwControlBarStyle & AFX_CBRS_AUTOHIDE) && !dock->isFloating() && dock->AutoHideAllowed();
 }
 
 void CDockablePane::GetClientRect(LPRECT lpRect) const

@@ -59,9 +59,19 @@ public:
     void EnableDocking(DWORD dwAlignment);
     DWORD GetEnabledAlignment() const { return m_dwEnabledAlignment; }
 
-    // Shows or hides the pane (bDelay and bActivate have no effect here).
+    // Shows or hides the pane (bDelay and bActivate have no effect here). An
+    // auto-hidden pane is shown as its tab on the frame's side bar.
     void ShowPane(BOOL bShow, BOOL bDelay, BOOL bActivate);
     BOOL IsPaneVisible() const;
+
+    BOOL IsFloating() const;
+    // Auto-hide: the frame collapses a docked pane (with the panes tabbed
+    // with it) into tabs on the side bar at its edge, from which it slides
+    // out; FALSE docks it again. Only where the pane's style and the frame
+    // allow it (CanAutoHide).
+    void SetAutoHideMode(BOOL bMode);
+    BOOL IsAutoHideMode() const;
+    BOOL CanAutoHide() const;
 
     // The client rectangle: origin (0, 0), the content widget's size.
     void GetClientRect(LPRECT lpRect) const;

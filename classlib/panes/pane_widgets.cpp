@@ -6,10 +6,31 @@
 
 #include "classlib/panes/cdockablepane.h"
 #include "classlib/panes/context_menu.h"
+#include "classlib/panes/pane_caption.h"
 
 PaneDockWidget::PaneDockWidget(CDockablePane* pane, const QString& title, QWidget* parent)
-    : QDockWidget(title, parent), m_pane(pane)
+    : QDockWidget(title, parent), m_pane(pane), m_caption(new PaneCaption(pane, this, this))
 {
+    setTitleBarWidget(m_caption);
+    // The pane lists show and hide the pane through ShowPane, which knows
+    // that an auto-hidden pane is shown as a tab while its dock is hidden.
+    QAction* toggle = toggleViewAction();
+    QObject::disconnect(toggle, &QAction::triggered, this, nullptr);
+    connect(toggle, &QAction::triggered, this, [this](bool checked) { m_pane->ShowPane(checked, FALSE, FALSE); });
+    connect(this, &QDockWidget::topLevelChanged, m_caption, &PaneCaption::UpdateButtons);
+    connect(this, &QDockWidget::featuresChanged, m_caption, &PaneCaption::UpdateButtons);
+}
+
+void PaneDockWidget::SetAutoHidden(bool autoHidden)
+{
+    m_autoHidden = autoHidden;
+    m_caption->UpdateButtons();
+}
+
+void PaneDockWidget::SetAutoHideAllowed(bool allowed)
+{
+    m_autoHideAllowed = allowed;
+    m_caption->UpdateButtons();
 }
 
 PaneDockWidget::~PaneDockWidget()
