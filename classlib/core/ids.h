@@ -19,6 +19,7 @@ constexpr unsigned ID_FILE_MRU_LAST = 57631;
 constexpr unsigned ID_FILE_MRU_FILE1 = ID_FILE_MRU_FIRST;  // the menus' recent-file placeholder
 
 // Edit commands.
+constexpr unsigned ID_EDIT_CLEAR = 57632;
 constexpr unsigned ID_EDIT_CLEAR_ALL = 57633;
 constexpr unsigned ID_EDIT_COPY = 57634;
 constexpr unsigned ID_EDIT_CUT = 57635;

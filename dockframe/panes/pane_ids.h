@@ -1,5 +1,7 @@
 #pragma once
 
+#include "classlib/core/ids.h"
+
 // Resource and command ids of the four panes.
 
 // Class view: tool bar, images, sort menu and commands.
@@ -31,7 +33,6 @@ constexpr unsigned ID_PROPERTIES = 135;
 constexpr unsigned ID_OPEN = 136;
 constexpr unsigned ID_OPEN_WITH = 137;
 constexpr unsigned ID_DUMMY_COMPILE = 138;
-constexpr unsigned ID_EDIT_CLEAR = 57632;
 
 // Output pane.
 constexpr unsigned IDR_OUTPUT_POPUP = 182;
