@@ -51,6 +51,7 @@ constexpr unsigned ID_VIEW_TOOLBAR = 59392;    // also the main tool bar's contr
 constexpr unsigned ID_VIEW_STATUS_BAR = 59393; // also the status bar's control-bar id
 constexpr unsigned AFX_IDW_TOOLBAR = 59392;
 constexpr unsigned AFX_IDW_STATUS_BAR = 59393;
+constexpr unsigned AFX_IDW_CONTROLBAR_FIRST = 0xE800;
 
 // Status-bar indicators.
 constexpr unsigned ID_SEPARATOR = 0;

@@ -9,27 +9,13 @@
 #include "classlib/framex/visual_manager.h"
 #include "classlib/framex/wait_cursor.h"
 #include "dockframe/panes/high_color_icons.h"
-#include "dockframe/panes/pane_ids.h"
 #include "dockframe/shell/dock_app.h"
+#include "resources/dock/dock_ids.h"
 
 #define new DEBUG_NEW
 
 namespace {
 
-constexpr UINT ID_VIEW_CUSTOMIZE = 126;
-constexpr UINT ID_WINDOW_MANAGER = 131;
-constexpr UINT ID_VIEW_APPLOOK_WIN_2000 = 205;
-constexpr UINT ID_VIEW_APPLOOK_OFF_XP = 206;
-constexpr UINT ID_VIEW_APPLOOK_WIN_XP = 207;
-constexpr UINT ID_VIEW_APPLOOK_OFF_2003 = 208;
-constexpr UINT ID_VIEW_APPLOOK_VS_2005 = 209;
-constexpr UINT ID_VIEW_APPLOOK_VS_2008 = 210;
-constexpr UINT ID_VIEW_APPLOOK_OFF_2007_BLUE = 215;
-constexpr UINT ID_VIEW_APPLOOK_OFF_2007_BLACK = 216;
-constexpr UINT ID_VIEW_APPLOOK_OFF_2007_SILVER = 217;
-constexpr UINT ID_VIEW_APPLOOK_OFF_2007_AQUA = 218;
-constexpr UINT ID_VIEW_APPLOOK_WINDOWS_7 = 219;
-constexpr UINT AFX_IDW_CONTROLBAR_FIRST = 0xE800;
 constexpr UINT ID_TOOLBAR_USER_FIRST = AFX_IDW_CONTROLBAR_FIRST + 40;
 constexpr UINT ID_TOOLBAR_USER_LAST = ID_TOOLBAR_USER_FIRST + 9;
 constexpr int kUserToolbarCount = 10;
