@@ -187,7 +187,8 @@ DockResourceStore::DockResourceStore(const DockProgramName& program) : m_aboutBo
     AddDockShellStrings(m_set.strings);
     m_set.strings[IDR_MAINFRAME] = name;
     m_set.strings[AFX_IDS_APP_TITLE] = name;
-    m_set.strings[IDR_DOCTYPE] = "\n" + typeName + "\n" + name + "\n\n\n" + typeName + ".Document\n" + name + ".Document";
+    m_set.strings[IDR_DOCTYPE] =
+        "\n" + typeName + "\n" + name + "\n\n\n" + typeName + ".Document\n" + name + ".Document";
     m_set.toolbars = ToolBars();
     m_set.bitmaps = Bitmaps();
     m_set.icons = Icons();
