@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "classicframe/pendrel/dialog_ids.h"
 #include "classlib/dialogs/ddx.h"
 #include "classlib/dialogs/scroll_step.h"
+#include "resources/classic/pendrel_ids.h"
 
 BEGIN_MESSAGE_MAP(CDialog1, CDialog)
     ON_WM_HSCROLL()

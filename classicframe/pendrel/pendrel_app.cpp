@@ -1,9 +1,9 @@
 #include "classicframe/pendrel/pendrel_doc.h"
-#include "classicframe/pendrel/pendrel_ids.h"
 #include "classicframe/pendrel/pendrel_view.h"
 #include "classicframe/shell/classic_app.h"
 #include "classlib/core/ids.h"
 #include "resources/classic/classic_resources.h"
+#include "resources/classic/pendrel_ids.h"
 
 namespace {
 

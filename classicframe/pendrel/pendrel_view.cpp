@@ -2,11 +2,11 @@
 
 #include "classicframe/pendrel/design_dialog.h"
 #include "classicframe/pendrel/fir_design.h"
-#include "classicframe/pendrel/pendrel_ids.h"
 #include "classicframe/pendrel/sine_dialog.h"
 #include "classicframe/shell/zoomed_dc.h"
 #include "classlib/core/cmdui.h"
 #include "classlib/gdi/cdc.h"
+#include "resources/classic/pendrel_ids.h"
 
 #include <cmath>
 

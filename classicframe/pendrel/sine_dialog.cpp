@@ -1,9 +1,9 @@
 #include "classicframe/pendrel/sine_dialog.h"
 
-#include "classicframe/pendrel/dialog_ids.h"
 #include "classicframe/shell/amplitude_steps.h"
 #include "classlib/dialogs/ddx.h"
 #include "classlib/dialogs/scroll_step.h"
+#include "resources/classic/pendrel_ids.h"
 
 BEGIN_MESSAGE_MAP(CDialog2, CDialog)
     ON_WM_HSCROLL()

@@ -1,6 +1,6 @@
 #include "classicframe/shell/about_dlg.h"
 
-constexpr UINT IDD_ABOUTBOX = 100;
+#include "resources/classic/classic_ids.h"
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}
 

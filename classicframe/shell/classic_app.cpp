@@ -6,6 +6,7 @@
 #include "classlib/core/ids.h"
 #include "classlib/docview/cdoctemplate.h"
 #include "classlib/res/resource_set.h"
+#include "resources/classic/classic_ids.h"
 
 #define new DEBUG_NEW
 
@@ -37,11 +38,11 @@ BOOL CClassicApp::InitInstance()
     LoadStdProfileSettings(4);
 
     CMultiDocTemplate* pDocTemplate =
-        new CMultiDocTemplate(129, m_program.documentClass, RUNTIME_CLASS(CChildFrame), m_program.viewClass);
+        new CMultiDocTemplate(IDR_DOCTYPE, m_program.documentClass, RUNTIME_CLASS(CChildFrame), m_program.viewClass);
     AddDocTemplate(pDocTemplate);
 
     CMainFrame* pMainFrame = new CMainFrame;
-    if (!pMainFrame->LoadFrame(128, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr)) return FALSE;
+    if (!pMainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr)) return FALSE;
     m_pMainWnd = pMainFrame;
 
     CCommandLineInfo cmdInfo;

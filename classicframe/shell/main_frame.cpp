@@ -6,6 +6,7 @@
 #include "classlib/core/ids.h"
 #include "classlib/core/wsprintf.h"
 #include "classlib/wnd/window_rect.h"
+#include "resources/classic/classic_ids.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
 
     const ClassicProgram& program = CurrentClassicProgram();
-    if (!m_toolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR) || !m_toolBar.LoadBitmap(128) ||
-        !m_toolBar.SetButtons(program.toolbarButtons, program.toolbarButtonCount)) {
+    if (!m_toolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR) ||
+        !m_toolBar.LoadBitmap(IDR_MAINFRAME) || !m_toolBar.SetButtons(program.toolbarButtons, program.toolbarButtonCount)) {
         TRACE("Failed to create toolbar\n");
         return -1;
     }

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "classicframe/yaltic/dialog_ids.h"
 #include "classlib/dialogs/ddx.h"
 #include "classlib/dialogs/scroll_step.h"
+#include "resources/classic/yaltic_ids.h"
 
 BEGIN_MESSAGE_MAP(CDialog2, CDialog)
     ON_WM_HSCROLL()

@@ -1,8 +1,8 @@
 #include "classicframe/yaltic/input_dialog.h"
 
-#include "classicframe/yaltic/dialog_ids.h"
 #include "classlib/dialogs/ddx.h"
 #include "classlib/dialogs/scroll_step.h"
+#include "resources/classic/yaltic_ids.h"
 
 BEGIN_MESSAGE_MAP(CDialog1, CDialog)
     ON_WM_HSCROLL()

@@ -1,9 +1,9 @@
-#include "classicframe/yaltic/yaltic_doc.h"
-#include "classicframe/yaltic/yaltic_ids.h"
-#include "classicframe/yaltic/yaltic_view.h"
 #include "classicframe/shell/classic_app.h"
+#include "classicframe/yaltic/yaltic_doc.h"
+#include "classicframe/yaltic/yaltic_view.h"
 #include "classlib/core/ids.h"
 #include "resources/classic/classic_resources.h"
+#include "resources/classic/yaltic_ids.h"
 
 namespace {
 

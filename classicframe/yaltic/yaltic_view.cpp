@@ -7,9 +7,9 @@
 #include "classicframe/yaltic/coefficient_dialog.h"
 #include "classicframe/yaltic/input_dialog.h"
 #include "classicframe/yaltic/section_response.h"
-#include "classicframe/yaltic/yaltic_ids.h"
 #include "classlib/core/cmdui.h"
 #include "classlib/gdi/cdc.h"
+#include "resources/classic/yaltic_ids.h"
 
 #define new DEBUG_NEW
 

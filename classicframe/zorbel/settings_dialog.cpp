@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "classicframe/shell/amplitude_steps.h"
-#include "classicframe/zorbel/dialog_ids.h"
 #include "classlib/dialogs/ddx.h"
 #include "classlib/dialogs/scroll_step.h"
+#include "resources/classic/zorbel_ids.h"
 
 BEGIN_MESSAGE_MAP(CDialog1, CDialog)
     ON_WM_HSCROLL()

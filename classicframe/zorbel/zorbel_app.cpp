@@ -1,9 +1,9 @@
-#include "classicframe/zorbel/zorbel_doc.h"
-#include "classicframe/zorbel/zorbel_ids.h"
-#include "classicframe/zorbel/zorbel_view.h"
 #include "classicframe/shell/classic_app.h"
+#include "classicframe/zorbel/zorbel_doc.h"
+#include "classicframe/zorbel/zorbel_view.h"
 #include "classlib/core/ids.h"
 #include "resources/classic/classic_resources.h"
+#include "resources/classic/zorbel_ids.h"
 
 namespace {
 

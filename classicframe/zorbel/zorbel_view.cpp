@@ -6,9 +6,9 @@
 #include "classicframe/shell/zoomed_dc.h"
 #include "classicframe/zorbel/settings_dialog.h"
 #include "classicframe/zorbel/spectrum.h"
-#include "classicframe/zorbel/zorbel_ids.h"
 #include "classlib/core/cmdui.h"
 #include "classlib/gdi/cdc.h"
+#include "resources/classic/zorbel_ids.h"
 
 #define new DEBUG_NEW
 

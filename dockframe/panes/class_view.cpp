@@ -4,8 +4,8 @@
 #include "classlib/panes/pane_popup.h"
 #include "classlib/panes/window_pos.h"
 #include "dockframe/panes/high_color_icons.h"
-#include "dockframe/panes/pane_ids.h"
 #include "dockframe/panes/tree_pane.h"
+#include "resources/dock/dock_ids.h"
 
 BEGIN_MESSAGE_MAP(CClassView, CDockablePane)
     ON_WM_CREATE()

@@ -5,8 +5,8 @@
 #include "classlib/framex/cwinappex.h"
 #include "classlib/panes/window_pos.h"
 #include "dockframe/panes/high_color_icons.h"
-#include "dockframe/panes/pane_ids.h"
 #include "dockframe/panes/tree_pane.h"
+#include "resources/dock/dock_ids.h"
 
 BEGIN_MESSAGE_MAP(CFileView, CDockablePane)
     ON_WM_CREATE()

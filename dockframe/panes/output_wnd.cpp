@@ -10,7 +10,7 @@
 #include "classlib/panes/pane_popup.h"
 #include "classlib/panes/window_pos.h"
 #include "classlib/res/resource_set.h"
-#include "dockframe/panes/pane_ids.h"
+#include "resources/dock/dock_ids.h"
 
 BEGIN_MESSAGE_MAP(COutputWnd, CDockablePane)
     ON_WM_CREATE()

@@ -2,7 +2,7 @@
 
 #include "classlib/panes/global_data.h"
 #include "classlib/panes/window_pos.h"
-#include "dockframe/panes/pane_ids.h"
+#include "resources/dock/dock_ids.h"
 
 BEGIN_MESSAGE_MAP(CPropertiesWnd, CDockablePane)
     ON_WM_CREATE()

@@ -1,10 +1,6 @@
 #include "dockframe/shell/about_dlg.h"
 
-namespace {
-
-constexpr UINT IDD_ABOUTBOX = 100;
-
-}  // namespace
+#include "resources/dock/dock_ids.h"
 
 CAboutDlg::CAboutDlg() : CDialogEx(IDD_ABOUTBOX) {}
 

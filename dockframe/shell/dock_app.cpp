@@ -8,6 +8,7 @@
 #include "dockframe/shell/about_dlg.h"
 #include "dockframe/shell/child_frame.h"
 #include "dockframe/shell/main_frame.h"
+#include "resources/dock/dock_ids.h"
 
 #define new DEBUG_NEW
 
@@ -56,7 +57,7 @@ BOOL CDockApp::InitInstance()
 
     if (!AfxOleInit()) {
         std::string message;
-        LoadResourceString(message, 100);
+        LoadResourceString(message, IDP_OLE_INIT_FAILED);
         AfxMessageBox(message.c_str(), MB_OK, static_cast<UINT>(-1));
         return FALSE;
     }
@@ -74,12 +75,12 @@ BOOL CDockApp::InitInstance()
     GetTooltipManager()->SetTooltipParams(AFX_TOOLTIP_TYPE_ALL, RUNTIME_CLASS(CMFCToolTipCtrl), &ttParams);
 
     CMultiDocTemplate* pDocTemplate =
-        new CMultiDocTemplate(130, m_program.documentClass, RUNTIME_CLASS(CChildFrame), m_program.viewClass);
+        new CMultiDocTemplate(IDR_DOCTYPE, m_program.documentClass, RUNTIME_CLASS(CChildFrame), m_program.viewClass);
     if (!pDocTemplate) return FALSE;
     AddDocTemplate(pDocTemplate);
 
     CMainFrame* pMainFrame = new CMainFrame;
-    if (!pMainFrame || !pMainFrame->LoadFrame(128, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr)) {
+    if (!pMainFrame || !pMainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr)) {
         // A frame whose window was made and then failed has deleted itself
         // with its window already; only one that never got a window is left.
         if (CMainFrame::Exists(pMainFrame)) delete pMainFrame;
@@ -105,12 +106,12 @@ int CDockApp::ExitInstance()
 void CDockApp::PreLoadState()
 {
     std::string strName;
-    [[maybe_unused]] BOOL bNameValid = LoadResourceString(strName, 306);
+    [[maybe_unused]] BOOL bNameValid = LoadResourceString(strName, IDS_EDIT_MENU);
     ASSERT(bNameValid);
-    GetContextMenuManager()->AddMenu(strName.c_str(), 119);
-    bNameValid = LoadResourceString(strName, 305);
+    GetContextMenuManager()->AddMenu(strName.c_str(), IDR_POPUP_EDIT);
+    bNameValid = LoadResourceString(strName, IDS_EXPLORER);
     ASSERT(bNameValid);
-    GetContextMenuManager()->AddMenu(strName.c_str(), 174);
+    GetContextMenuManager()->AddMenu(strName.c_str(), IDR_POPUP_EXPLORER);
 }
 
 void CDockApp::LoadCustomState() {}

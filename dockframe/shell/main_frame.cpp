@@ -9,27 +9,13 @@
 #include "classlib/framex/visual_manager.h"
 #include "classlib/framex/wait_cursor.h"
 #include "dockframe/panes/high_color_icons.h"
-#include "dockframe/panes/pane_ids.h"
 #include "dockframe/shell/dock_app.h"
+#include "resources/dock/dock_ids.h"
 
 #define new DEBUG_NEW
 
 namespace {
 
-constexpr UINT ID_VIEW_CUSTOMIZE = 126;
-constexpr UINT ID_WINDOW_MANAGER = 131;
-constexpr UINT ID_VIEW_APPLOOK_WIN_2000 = 205;
-constexpr UINT ID_VIEW_APPLOOK_OFF_XP = 206;
-constexpr UINT ID_VIEW_APPLOOK_WIN_XP = 207;
-constexpr UINT ID_VIEW_APPLOOK_OFF_2003 = 208;
-constexpr UINT ID_VIEW_APPLOOK_VS_2005 = 209;
-constexpr UINT ID_VIEW_APPLOOK_VS_2008 = 210;
-constexpr UINT ID_VIEW_APPLOOK_OFF_2007_BLUE = 215;
-constexpr UINT ID_VIEW_APPLOOK_OFF_2007_BLACK = 216;
-constexpr UINT ID_VIEW_APPLOOK_OFF_2007_SILVER = 217;
-constexpr UINT ID_VIEW_APPLOOK_OFF_2007_AQUA = 218;
-constexpr UINT ID_VIEW_APPLOOK_WINDOWS_7 = 219;
-constexpr UINT AFX_IDW_CONTROLBAR_FIRST = 0xE800;
 constexpr UINT ID_TOOLBAR_USER_FIRST = AFX_IDW_CONTROLBAR_FIRST + 40;
 constexpr UINT ID_TOOLBAR_USER_LAST = ID_TOOLBAR_USER_FIRST + 9;
 constexpr int kUserToolbarCount = 10;
@@ -101,18 +87,19 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     CMFCPopupMenu::SetForceMenuFocus(FALSE);
 
     if (!m_toolBar.CreateEx(this, TBSTYLE_FLAT, 0x50402834, CRect(1, 1, 1, 1), AFX_IDW_TOOLBAR) ||
-        !m_toolBar.LoadToolBar(DockApplication().m_highColorIcons ? 129 : 128, 0, 0, FALSE, 0, 0, 0)) {
+        !m_toolBar.LoadToolBar(DockApplication().m_highColorIcons ? IDR_MAINFRAME_256 : IDR_MAINFRAME, 0, 0, FALSE, 0,
+                               0, 0)) {
         TRACE("ツール バーの作成に失敗しました。\n");
         return -1;
     }
 
     std::string strToolBarName;
-    [[maybe_unused]] BOOL bNameValid = LoadResourceString(strToolBarName, 124);
+    [[maybe_unused]] BOOL bNameValid = LoadResourceString(strToolBarName, IDS_TOOLBAR_STANDARD);
     ASSERT(bNameValid);
     m_toolBar.SetWindowText(strToolBarName);
 
     std::string strCustomize;
-    bNameValid = LoadResourceString(strCustomize, 125);
+    bNameValid = LoadResourceString(strCustomize, IDS_TOOLBAR_CUSTOMIZE);
     ASSERT(bNameValid);
     m_toolBar.EnableCustomizeButton(TRUE, ID_VIEW_CUSTOMIZE, strCustomize, TRUE);
 
@@ -133,7 +120,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     CDockingManager::SetDockingMode(DT_SMART);
     EnableAutoHidePanes(CBRS_ALIGN_ANY);
 
-    CMFCToolBar::AddToolBarForImageCollection(179, DockApplication().m_highColorIcons ? 180 : 0);
+    CMFCToolBar::AddToolBarForImageCollection(IDR_MENU_IMAGES,
+                                              DockApplication().m_highColorIcons ? IDB_MENU_IMAGES_24 : 0);
 
     if (!CreatePanes()) {
         TRACE("ドッキング ウィンドウを作成できませんでした\n");
@@ -186,7 +174,7 @@ BOOL CMainFrame::CreatePanes()
     SetPaneHighColorIcons(DockApplication().m_highColorIcons != FALSE);
 
     std::string strClassView;
-    [[maybe_unused]] BOOL bNameValid = LoadResourceString(strClassView, 156);
+    [[maybe_unused]] BOOL bNameValid = LoadResourceString(strClassView, IDS_CLASS_VIEW);
     ASSERT(bNameValid);
     if (!m_classView.Create(strClassView.c_str(), this, CRect(0, 0, 200, 200), TRUE, 134, 0x56001440,
                             AFX_CBRS_REGULAR_TABS, kPaneStyle)) {
@@ -195,7 +183,7 @@ BOOL CMainFrame::CreatePanes()
     }
 
     std::string strFileView;
-    bNameValid = LoadResourceString(strFileView, 155);
+    bNameValid = LoadResourceString(strFileView, IDS_FILE_VIEW);
     ASSERT(bNameValid);
     if (!m_fileView.Create(strFileView.c_str(), this, CRect(0, 0, 200, 200), TRUE, 133, 0x56001440,
                            AFX_CBRS_REGULAR_TABS, kPaneStyle)) {
@@ -204,7 +192,7 @@ BOOL CMainFrame::CreatePanes()
     }
 
     std::string strOutputWnd;
-    bNameValid = LoadResourceString(strOutputWnd, 157);
+    bNameValid = LoadResourceString(strOutputWnd, IDS_OUTPUT_WND);
     ASSERT(bNameValid);
     if (!m_outputPane.Create(strOutputWnd.c_str(), this, CRect(0, 0, 100, 100), TRUE, 149, 0x56008240,
                              AFX_CBRS_REGULAR_TABS, kPaneStyle)) {
@@ -213,7 +201,7 @@ BOOL CMainFrame::CreatePanes()
     }
 
     std::string strPropertiesWnd;
-    bNameValid = LoadResourceString(strPropertiesWnd, 158);
+    bNameValid = LoadResourceString(strPropertiesWnd, IDS_PROPERTIES_WND);
     ASSERT(bNameValid);
     if (!m_propertiesPane.Create(strPropertiesWnd.c_str(), this, CRect(0, 0, 200, 200), TRUE, 150, 0x56004140,
                                  AFX_CBRS_REGULAR_TABS, kPaneStyle)) {
@@ -227,10 +215,10 @@ BOOL CMainFrame::CreatePanes()
 
 void CMainFrame::SetPaneIcons(BOOL bHiColorIcons)
 {
-    SetPaneSmallIcon(&m_fileView, bHiColorIcons ? 162 : 161);
-    SetPaneSmallIcon(&m_classView, bHiColorIcons ? 164 : 163);
-    SetPaneSmallIcon(&m_outputPane, bHiColorIcons ? 166 : 165);
-    SetPaneSmallIcon(&m_propertiesPane, bHiColorIcons ? 168 : 167);
+    SetPaneSmallIcon(&m_fileView, bHiColorIcons ? IDI_FILE_VIEW_HC : IDI_FILE_VIEW);
+    SetPaneSmallIcon(&m_classView, bHiColorIcons ? IDI_CLASS_VIEW_HC : IDI_CLASS_VIEW);
+    SetPaneSmallIcon(&m_outputPane, bHiColorIcons ? IDI_OUTPUT_WND_HC : IDI_OUTPUT_WND);
+    SetPaneSmallIcon(&m_propertiesPane, bHiColorIcons ? IDI_PROPERTIES_WND_HC : IDI_PROPERTIES_WND);
     UpdateMDITabbedBarsIcons();
 }
 
@@ -245,7 +233,7 @@ BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParent
     if (!CMDIFrameWndEx::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext)) return FALSE;
 
     std::string strCustomize;
-    [[maybe_unused]] const BOOL bNameValid = LoadResourceString(strCustomize, 125);
+    [[maybe_unused]] const BOOL bNameValid = LoadResourceString(strCustomize, IDS_TOOLBAR_CUSTOMIZE);
     ASSERT(bNameValid);
     for (int i = 0; i < kUserToolbarCount; i++) {
         CMFCToolBar* pUserToolbar = GetUserToolBarByIndex(i);
@@ -273,7 +261,7 @@ LRESULT CMainFrame::OnUserToolbarCreated(WPARAM wp, LPARAM lp)
     auto* pUserToolbar = reinterpret_cast<CMFCToolBar*>(lres);
     ASSERT_VALID(pUserToolbar);
     std::string strCustomize;
-    [[maybe_unused]] const BOOL bNameValid = LoadResourceString(strCustomize, 125);
+    [[maybe_unused]] const BOOL bNameValid = LoadResourceString(strCustomize, IDS_TOOLBAR_CUSTOMIZE);
     ASSERT(bNameValid);
     pUserToolbar->EnableCustomizeButton(TRUE, ID_VIEW_CUSTOMIZE, strCustomize, TRUE);
     return lres;

@@ -5,12 +5,7 @@
 #include "classlib/framex/cwinappex.h"
 #include "classlib/framex/messages_ex.h"
 #include "classlib/framex/view_mouse.h"
-
-namespace {
-
-constexpr UINT IDR_POPUP_EDIT = 119;
-
-}  // namespace
+#include "resources/dock/dock_ids.h"
 
 BEGIN_MESSAGE_MAP(CDockView, CView)
     ON_COMMAND_RANGE(ID_FILE_PRINT, ID_FILE_PRINT, &CView::OnFilePrint)

@@ -4,13 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "classlib/res/dialog_template.h"
-#include "classlib/res/resource_set.h"
-
-// Menu items for the program tables.
-MenuItem MenuCommand(unsigned id, std::string text);
-MenuItem MenuSeparator();
-MenuItem MenuPopup(std::string text, std::vector<MenuItem> items);
+#include "classlib/res/resource_building.h"
 
 // What one classic-frame program adds to the shared shell resources.
 struct ClassicResourceData {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "classlib/res/dialog_template.h"
+#include "classlib/res/resource_building.h"
 
 // What the classic programs' dialog templates are made of.
 namespace dialog_building {
@@ -11,20 +11,10 @@ namespace dialog_building {
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 constexpr DWORD kEditStyle = WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP;
 
-// A control of a template; position and size in dialog units.
-inline DialogControl Control(int id, DialogControl::Kind kind, DWORD style, std::string text, int x, int y, int cx,
-                             int cy)
+// A modal dialog in the programs' font; size in dialog units.
+inline DialogTemplate Frame(unsigned id, std::string caption, int cx, int cy)
 {
-    DialogControl c;
-    c.id = id;
-    c.kind = kind;
-    c.style = style;
-    c.text = std::move(text);
-    c.x = x;
-    c.y = y;
-    c.cx = cx;
-    c.cy = cy;
-    return c;
+    return DialogFrame(id, std::move(caption), kDialogStyle, "ＭＳ Ｐゴシック", 9, cx, cy);
 }
 
 }  // namespace dialog_building

@@ -1,8 +1,6 @@
 #include "resources/dock/dock_resource_set.h"
 
-#include <iterator>
-#include <utility>
-
+#include "resources/dock/dock_ids.h"
 #include "resources/dock/dock_strings.h"
 #include "resources/dock/images/class_tree.xpm"
 #include "resources/dock/images/class_view_icon.xpm"
@@ -20,185 +18,148 @@
 
 namespace {
 
-MenuItem Command(unsigned id, std::string text, bool grayed = false)
-{
-    MenuItem item;
-    item.id = id;
-    item.text = std::move(text);
-    item.grayed = grayed;
-    return item;
-}
-
-MenuItem Separator()
-{
-    MenuItem item;
-    item.kind = MenuItem::Kind::Separator;
-    return item;
-}
-
-MenuItem Popup(std::string text, std::vector<MenuItem> items)
-{
-    MenuItem item;
-    item.kind = MenuItem::Kind::Popup;
-    item.text = std::move(text);
-    item.items = std::move(items);
-    return item;
-}
-
 MenuItem ViewMenu()
 {
-    return Popup("表示(&V)",
-                 {Popup("ツール バーとドッキング ウィンドウ(&T)", {Command(59392, "<プレースホルダー>")}),
-                  Command(59393, "ステータス バー(&S)"),
-                  Popup("アプリケーションの外観(&A)",
-                        {Command(205, "Windows 2000(&2)"), Command(206, "Office XP(&X)"),
-                         Command(207, "Windows XP(&W)"), Command(208, "Office 2003(&3)"),
-                         Command(209, "Visual Studio 200&5"), Command(210, "Visual Studio 200&8"),
-                         Popup("Office 2007(&7)",
-                               {Command(215, "ブルー スタイル(&B)"), Command(216, "ブラック スタイル(&L)"),
-                                Command(217, "シルバー スタイル(&S)"), Command(218, "アクア スタイル(&A)")})})});
+    return MenuPopup(
+        "表示(&V)",
+        {MenuPopup("ツール バーとドッキング ウィンドウ(&T)", {MenuCommand(ID_VIEW_TOOLBAR, "<プレースホルダー>")}),
+         MenuCommand(ID_VIEW_STATUS_BAR, "ステータス バー(&S)"),
+         MenuPopup("アプリケーションの外観(&A)",
+                   {MenuCommand(ID_VIEW_APPLOOK_WIN_2000, "Windows 2000(&2)"),
+                    MenuCommand(ID_VIEW_APPLOOK_OFF_XP, "Office XP(&X)"),
+                    MenuCommand(ID_VIEW_APPLOOK_WIN_XP, "Windows XP(&W)"),
+                    MenuCommand(ID_VIEW_APPLOOK_OFF_2003, "Office 2003(&3)"),
+                    MenuCommand(ID_VIEW_APPLOOK_VS_2005, "Visual Studio 200&5"),
+                    MenuCommand(ID_VIEW_APPLOOK_VS_2008, "Visual Studio 200&8"),
+                    MenuPopup("Office 2007(&7)",
+                              {MenuCommand(ID_VIEW_APPLOOK_OFF_2007_BLUE, "ブルー スタイル(&B)"),
+                               MenuCommand(ID_VIEW_APPLOOK_OFF_2007_BLACK, "ブラック スタイル(&L)"),
+                               MenuCommand(ID_VIEW_APPLOOK_OFF_2007_SILVER, "シルバー スタイル(&S)"),
+                               MenuCommand(ID_VIEW_APPLOOK_OFF_2007_AQUA, "アクア スタイル(&A)")})})});
 }
 
 MenuItem HelpMenu(const std::string& name)
 {
-    return Popup("ヘルプ(&H)", {Command(57664, "バージョン情報 " + name + "(&A)...")});
+    return MenuPopup("ヘルプ(&H)", {MenuCommand(ID_APP_ABOUT, "バージョン情報 " + name + "(&A)...")});
 }
 
 MenuItem RecentFiles()
 {
-    return Command(57616, "最近使ったファイル", true);
+    return MenuCommand(ID_FILE_MRU_FILE1, "最近使ったファイル", true);
 }
 
 std::vector<MenuResource> Menus(const std::string& name)
 {
-    const MenuItem exit = Command(57665, "アプリケーションの終了(&X)");
-    const MenuItem fileNew = Command(57600, "新規作成(&N)\tCtrl+N");
-    const MenuItem fileOpen = Command(57601, "開く(&O)...\tCtrl+O");
-    const MenuItem fileClose = Command(57602, "閉じる(&C)");
-    const MenuItem printSetup = Command(57606, "プリンターの設定...");
-    const MenuItem cut = Command(57635, "切り取り(&T)\tCtrl+X");
-    const MenuItem copy = Command(57634, "コピー(&C)\tCtrl+C");
-    const MenuItem paste = Command(57637, "貼り付け(&P)\tCtrl+V");
+    const MenuItem exit = MenuCommand(ID_APP_EXIT, "アプリケーションの終了(&X)");
+    const MenuItem fileNew = MenuCommand(ID_FILE_NEW, "新規作成(&N)\tCtrl+N");
+    const MenuItem fileOpen = MenuCommand(ID_FILE_OPEN, "開く(&O)...\tCtrl+O");
+    const MenuItem fileClose = MenuCommand(ID_FILE_CLOSE, "閉じる(&C)");
+    const MenuItem printSetup = MenuCommand(ID_FILE_PRINT_SETUP, "プリンターの設定...");
+    const MenuItem cut = MenuCommand(ID_EDIT_CUT, "切り取り(&T)\tCtrl+X");
+    const MenuItem copy = MenuCommand(ID_EDIT_COPY, "コピー(&C)\tCtrl+C");
+    const MenuItem paste = MenuCommand(ID_EDIT_PASTE, "貼り付け(&P)\tCtrl+V");
+    const MenuItem separator = MenuSeparator();
     return {
-        {128,
-         {Popup("ファイル(&F)", {fileNew, fileOpen, fileClose, Separator(), printSetup, Separator(), RecentFiles(),
-                                 Separator(), exit}),
+        {IDR_MAINFRAME,
+         {MenuPopup("ファイル(&F)", {fileNew, fileOpen, fileClose, separator, printSetup, separator, RecentFiles(),
+                                     separator, exit}),
           ViewMenu(), HelpMenu(name)}},
-        {130,
-         {Popup("ファイル(&F)",
-                {fileNew, fileOpen, fileClose, Command(57603, "上書き保存(&S)\tCtrl+S"),
-                 Command(57604, "名前を付けて保存(&A)..."), Separator(), Command(57607, "印刷(&P)...\tCtrl+P"),
-                 Command(57609, "印刷プレビュー(&V)"), printSetup, Separator(), RecentFiles(), Separator(), exit}),
-          Popup("編集(&E)", {Command(57643, "元に戻す(&U)\tCtrl+Z"), Separator(), cut, copy, paste}),
-          ViewMenu(), Popup("ウィンドウ(&W)", {Command(57648, "新しいウィンドウを開く(&N)")}), HelpMenu(name)}},
-        {119, {Popup("編集", {cut, copy, paste})}},
-        {173,
-         {Popup("並べ替え", {Command(146, "アルファベット順に並べ替え(&S)"), Command(147, "種類で並べ替え(&T)"),
-                             Command(148, "アクセスで並べ替え(&E)"), Command(145, "種類でグループ化(&Y)")})}},
-        {174,
-         {Popup("エクスプローラー",
-                {Command(136, "開く(&O)"), Command(137, "ファイルを開くアプリケーションの選択(&W)..."), Separator(),
-                 Command(138, "コンパイル(&C)"), Separator(), cut, copy, Command(57632, "削除(&R)"), Separator(),
-                 Command(135, "プロパティ(&P)...")})}},
-        {182, {Popup("ポップアップ", {Command(57634, "コピー(&C)"), Command(57632, "クリア(&C)"), Separator(),
-                                       Command(149, "非表示(&H)")})}},
-        {200,
-         {Popup("外観",
-                {Command(215, "Office 2007 (ブルー スタイル)(&B)"), Command(216, "Office 2007 (ブラック スタイル)(&L)"),
-                 Command(217, "Office 2007 (シルバー スタイル)(&S)"), Command(218, "Office 2007 (アクア スタイル)(&A)"),
-                 Command(219, "Windows 7(&D)")})}},
+        {IDR_DOCTYPE,
+         {MenuPopup("ファイル(&F)",
+                    {fileNew, fileOpen, fileClose, MenuCommand(ID_FILE_SAVE, "上書き保存(&S)\tCtrl+S"),
+                     MenuCommand(ID_FILE_SAVE_AS, "名前を付けて保存(&A)..."), separator,
+                     MenuCommand(ID_FILE_PRINT, "印刷(&P)...\tCtrl+P"),
+                     MenuCommand(ID_FILE_PRINT_PREVIEW, "印刷プレビュー(&V)"), printSetup, separator, RecentFiles(),
+                     separator, exit}),
+          MenuPopup("編集(&E)", {MenuCommand(ID_EDIT_UNDO, "元に戻す(&U)\tCtrl+Z"), separator, cut, copy, paste}),
+          ViewMenu(), MenuPopup("ウィンドウ(&W)", {MenuCommand(ID_WINDOW_NEW, "新しいウィンドウを開く(&N)")}),
+          HelpMenu(name)}},
+        {IDR_POPUP_EDIT, {MenuPopup("編集", {cut, copy, paste})}},
+        {IDR_SORT,
+         {MenuPopup("並べ替え", {MenuCommand(ID_SORTING_SORTALPHABETIC, "アルファベット順に並べ替え(&S)"),
+                                 MenuCommand(ID_SORTING_SORTBYTYPE, "種類で並べ替え(&T)"),
+                                 MenuCommand(ID_SORTING_SORTBYACCESS, "アクセスで並べ替え(&E)"),
+                                 MenuCommand(ID_SORTING_GROUPBYTYPE, "種類でグループ化(&Y)")})}},
+        {IDR_POPUP_EXPLORER,
+         {MenuPopup("エクスプローラー",
+                    {MenuCommand(ID_OPEN, "開く(&O)"),
+                     MenuCommand(ID_OPEN_WITH, "ファイルを開くアプリケーションの選択(&W)..."), separator,
+                     MenuCommand(ID_DUMMY_COMPILE, "コンパイル(&C)"), separator, cut, copy,
+                     MenuCommand(ID_EDIT_CLEAR, "削除(&R)"), separator, MenuCommand(ID_PROPERTIES, "プロパティ(&P)...")})}},
+        {IDR_OUTPUT_POPUP,
+         {MenuPopup("ポップアップ", {MenuCommand(ID_EDIT_COPY, "コピー(&C)"), MenuCommand(ID_EDIT_CLEAR, "クリア(&C)"),
+                                     separator, MenuCommand(ID_VIEW_OUTPUTWND, "非表示(&H)")})}},
+        {IDR_THEME_MENU,
+         {MenuPopup("外観", {MenuCommand(ID_VIEW_APPLOOK_OFF_2007_BLUE, "Office 2007 (ブルー スタイル)(&B)"),
+                             MenuCommand(ID_VIEW_APPLOOK_OFF_2007_BLACK, "Office 2007 (ブラック スタイル)(&L)"),
+                             MenuCommand(ID_VIEW_APPLOOK_OFF_2007_SILVER, "Office 2007 (シルバー スタイル)(&S)"),
+                             MenuCommand(ID_VIEW_APPLOOK_OFF_2007_AQUA, "Office 2007 (アクア スタイル)(&A)"),
+                             MenuCommand(ID_VIEW_APPLOOK_WINDOWS_7, "Windows 7(&D)")})}},
     };
-}
-
-AcceleratorTable Accelerators()
-{
-    using A = Accelerator;
-    return {128,
-            {{A::Control, "N", 57600},
-             {A::Control, "O", 57601},
-             {A::Control, "S", 57603},
-             {A::Control, "P", 57607},
-             {A::Control, "Z", 57643},
-             {A::Control, "X", 57635},
-             {A::Control, "C", 57634},
-             {A::Control, "V", 57637},
-             {A::Alt, "Backspace", 57643},
-             {A::Shift, "Delete", 57635},
-             {A::Control, "Insert", 57634},
-             {A::Shift, "Insert", 57637},
-             {A::None, "F6", 57680},
-             {A::Shift, "F6", 57681}}};
 }
 
 // Each tool bar's images exist as a 4-bit and a 24-bit bitmap; the pictures
 // keep to the sixteen standard colours, so both numbers carry one picture.
 std::vector<ToolBarResource> ToolBars()
 {
-    const std::vector<unsigned> main = {57600, 57601, 57603, 0, 57635, 57634, 57637, 0, 57607, 57664};
-    return {{128, 128, main},
-            {129, 129, main},
-            {169, 170, {135}},
-            {171, 172, {144, 143}},
-            {179, 179, {131, 0, 57650, 57651, 181, 146, 147, 148, 145}},
-            {183, 184, {154, 151, 152, 153}}};
-}
-
-template <std::size_t N>
-ImageResource Image(unsigned id, const char* const (&xpm)[N])
-{
-    return {id, {std::begin(xpm), std::end(xpm)}};
+    const std::vector<unsigned> main = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR, ID_EDIT_CUT,
+                                        ID_EDIT_COPY, ID_EDIT_PASTE, ID_SEPARATOR, ID_FILE_PRINT, ID_APP_ABOUT};
+    return {{IDR_MAINFRAME, IDR_MAINFRAME, main},
+            {IDR_MAINFRAME_256, IDR_MAINFRAME_256, main},
+            {IDR_EXPLORER, IDB_EXPLORER_24, {ID_PROPERTIES}},
+            {IDR_CLASS_TOOLBAR, IDB_CLASS_TOOLBAR_24, {ID_SORT_MENU, ID_NEW_FOLDER}},
+            {IDR_MENU_IMAGES,
+             IDR_MENU_IMAGES,
+             {ID_WINDOW_MANAGER, ID_SEPARATOR, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_TOOLS_MACRO,
+              ID_SORTING_SORTALPHABETIC, ID_SORTING_SORTBYTYPE, ID_SORTING_SORTBYACCESS, ID_SORTING_GROUPBYTYPE}},
+            {IDR_PROPERTIES, IDB_PROPERTIES_HC, {ID_EXPAND_ALL, ID_SORTPROPERTIES, ID_PROPERTIES1, ID_PROPERTIES2}}};
 }
 
 std::vector<ImageResource> Bitmaps()
 {
-    return {Image(128, main_toolbar),       Image(129, main_toolbar),       Image(169, file_view_toolbar),
-            Image(170, file_view_toolbar),  Image(171, class_view_toolbar), Image(172, class_view_toolbar),
-            Image(175, file_tree),          Image(176, file_tree),          Image(177, class_tree),
-            Image(178, class_tree),         Image(179, menu_images),        Image(180, menu_images),
-            Image(183, properties_toolbar), Image(184, properties_toolbar)};
+    return {XpmImage(IDR_MAINFRAME, main_toolbar),
+            XpmImage(IDR_MAINFRAME_256, main_toolbar),
+            XpmImage(IDB_EXPLORER, file_view_toolbar),
+            XpmImage(IDB_EXPLORER_24, file_view_toolbar),
+            XpmImage(IDB_CLASS_TOOLBAR, class_view_toolbar),
+            XpmImage(IDB_CLASS_TOOLBAR_24, class_view_toolbar),
+            XpmImage(IDB_FILE_VIEW, file_tree),
+            XpmImage(IDB_FILE_VIEW_24, file_tree),
+            XpmImage(IDB_CLASS_VIEW, class_tree),
+            XpmImage(IDB_CLASS_VIEW_24, class_tree),
+            XpmImage(IDR_MENU_IMAGES, menu_images),
+            XpmImage(IDB_MENU_IMAGES_24, menu_images),
+            XpmImage(IDR_PROPERTIES, properties_toolbar),
+            XpmImage(IDB_PROPERTIES_HC, properties_toolbar)};
 }
 
 std::vector<ImageResource> Icons()
 {
-    return {Image(128, main_icon),        Image(130, document_icon),    Image(161, file_view_icon),
-            Image(162, file_view_icon),   Image(163, class_view_icon),  Image(164, class_view_icon),
-            Image(165, output_icon),      Image(166, output_icon),      Image(167, properties_icon),
-            Image(168, properties_icon)};
-}
-
-DialogControl Control(DialogControl::Kind kind, int id, std::string text, int x, int y, int cx, int cy)
-{
-    DialogControl control;
-    control.kind = kind;
-    control.id = id;
-    control.text = std::move(text);
-    control.x = x;
-    control.y = y;
-    control.cx = cx;
-    control.cy = cy;
-    return control;
+    return {XpmImage(IDR_MAINFRAME, main_icon),
+            XpmImage(IDR_DOCTYPE, document_icon),
+            XpmImage(IDI_FILE_VIEW, file_view_icon),
+            XpmImage(IDI_FILE_VIEW_HC, file_view_icon),
+            XpmImage(IDI_CLASS_VIEW, class_view_icon),
+            XpmImage(IDI_CLASS_VIEW_HC, class_view_icon),
+            XpmImage(IDI_OUTPUT_WND, output_icon),
+            XpmImage(IDI_OUTPUT_WND_HC, output_icon),
+            XpmImage(IDI_PROPERTIES_WND, properties_icon),
+            XpmImage(IDI_PROPERTIES_WND_HC, properties_icon)};
 }
 
 DialogTemplate AboutBox(const std::string& name)
 {
     using Kind = DialogControl::Kind;
-    DialogTemplate about;
-    about.id = 100;
-    about.caption = "バージョン情報 " + name;
-    about.style = 0x80C800C8;
-    about.fontFace = "MS UI Gothic";
-    about.pointSize = 9;
-    about.cx = 170;
-    about.cy = 62;
-    DialogControl icon = Control(Kind::StaticIcon, -1, "", 14, 14, 21, 20);
-    icon.iconId = 128;
-    DialogControl version = Control(Kind::StaticText, -1, name + ", Version 1.0", 42, 14, 114, 8);
-    version.style = WS_GROUP;
-    DialogControl notice = Control(Kind::StaticText, -1, "信号処理のデモンストレーション プログラム", 42, 26, 114, 8);
-    notice.style = WS_GROUP;
-    DialogControl ok = Control(Kind::DefPushButton, 1, "OK", 113, 41, 50, 14);
-    ok.style = WS_GROUP | WS_TABSTOP;
-    about.controls = {icon, version, notice, ok};
+    constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_FIXEDSYS;
+    DialogTemplate about = DialogFrame(IDD_ABOUTBOX, "バージョン情報 " + name, kStyle, "MS UI Gothic", 9, 170, 62);
+    DialogControl icon = DialogItem(-1, Kind::StaticIcon, 0, "", 14, 14, 21, 20);
+    icon.iconId = IDR_MAINFRAME;
+    about.controls = {
+        icon,
+        DialogItem(-1, Kind::StaticText, WS_GROUP, name + ", Version 1.0", 42, 14, 114, 8),
+        DialogItem(-1, Kind::StaticText, WS_GROUP, "信号処理のデモンストレーション プログラム", 42, 26, 114, 8),
+        DialogItem(IDOK, Kind::DefPushButton, WS_GROUP | WS_TABSTOP, "OK", 113, 41, 50, 14),
+    };
     return about;
 }
 
@@ -222,11 +183,12 @@ DockResourceStore::DockResourceStore(const DockProgramName& program) : m_aboutBo
     const std::string& typeName = program.documentTypeName;
     m_set.programName = name;
     m_set.menus = Menus(name);
-    m_set.accelerators = {Accelerators()};
+    m_set.accelerators = {StandardAccelerators(IDR_MAINFRAME)};
     AddDockShellStrings(m_set.strings);
-    m_set.strings[128] = name;
-    m_set.strings[57344] = name;
-    m_set.strings[130] = "\n" + typeName + "\n" + name + "\n\n\n" + typeName + ".Document\n" + name + ".Document";
+    m_set.strings[IDR_MAINFRAME] = name;
+    m_set.strings[AFX_IDS_APP_TITLE] = name;
+    m_set.strings[IDR_DOCTYPE] =
+        "\n" + typeName + "\n" + name + "\n\n\n" + typeName + ".Document\n" + name + ".Document";
     m_set.toolbars = ToolBars();
     m_set.bitmaps = Bitmaps();
     m_set.icons = Icons();

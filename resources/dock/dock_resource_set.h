@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "classlib/res/dialog_template.h"
-#include "classlib/res/resource_set.h"
+#include "classlib/res/resource_building.h"
 
 // The resource set of the docking-frame programs, built once for a program
 // from its name: the nine sets differ only in the places that spell it.

@@ -19,6 +19,7 @@
 #include "classlib/dialogs/dialog_widgets.h"
 #include "classlib/dialogs/scroll_step.h"
 #include "classlib/res/dialog_template.h"
+#include "classlib/res/resource_building.h"
 #include "classlib/res/resource_set.h"
 #include "run_modal.h"
 
@@ -29,15 +30,7 @@ using Kind = DialogControl::Kind;
 DialogControl Control(int id, Kind kind, DWORD style, std::string text, int x, int y, int cx, int cy,
                       std::vector<std::string> items = {})
 {
-    DialogControl c;
-    c.id = id;
-    c.kind = kind;
-    c.style = style;
-    c.text = std::move(text);
-    c.x = x;
-    c.y = y;
-    c.cx = cx;
-    c.cy = cy;
+    DialogControl c = DialogItem(id, kind, style, std::move(text), x, y, cx, cy);
     c.items = std::move(items);
     return c;
 }

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <deque>
 
+#include "classlib/res/resource_building.h"
+
 PaneTestApp::PaneTestApp() : CWinAppEx(TRUE, "panes")
 {
     InitContextMenuManager();
@@ -38,31 +40,9 @@ private:
     std::vector<const char*> m_pointers;
 };
 
-MenuItem Command(unsigned id, const char* text)
-{
-    MenuItem item;
-    item.id = id;
-    item.text = text;
-    return item;
-}
-
-MenuItem Separator()
-{
-    MenuItem item;
-    item.kind = MenuItem::Kind::Separator;
-    return item;
-}
-
 MenuResource PopupMenu(unsigned id, const char* title, std::vector<MenuItem> items)
 {
-    MenuItem popup;
-    popup.kind = MenuItem::Kind::Popup;
-    popup.text = title;
-    popup.items = std::move(items);
-    MenuResource menu;
-    menu.id = id;
-    menu.items.push_back(popup);
-    return menu;
+    return {id, {MenuPopup(title, std::move(items))}};
 }
 
 ResourceSet MakeResources()
@@ -75,16 +55,19 @@ ResourceSet MakeResources()
     ResourceSet set;
     set.programName = "panes";
     set.menus.push_back(PopupMenu(173, "並べ替え",
-                                  {Command(146, "アルファベット順に並べ替え(&S)"), Command(147, "種類で並べ替え(&T)"),
-                                   Command(148, "アクセスで並べ替え(&E)"), Command(145, "種類でグループ化(&Y)")}));
+                                  {MenuCommand(146, "アルファベット順に並べ替え(&S)"),
+                                   MenuCommand(147, "種類で並べ替え(&T)"), MenuCommand(148, "アクセスで並べ替え(&E)"),
+                                   MenuCommand(145, "種類でグループ化(&Y)")}));
     set.menus.push_back(PopupMenu(174, "エクスプローラー",
-                                  {Command(136, "開く(&O)"), Command(137, "ファイルを開くアプリケーションの選択(&W)..."),
-                                   Separator(), Command(138, "コンパイル(&C)"), Separator(),
-                                   Command(57635, "切り取り(&T)\tCtrl+X"), Command(57634, "コピー(&C)\tCtrl+C"),
-                                   Command(57632, "削除(&R)"), Separator(), Command(135, "プロパティ(&P)...")}));
+                                  {MenuCommand(136, "開く(&O)"),
+                                   MenuCommand(137, "ファイルを開くアプリケーションの選択(&W)..."), MenuSeparator(),
+                                   MenuCommand(138, "コンパイル(&C)"), MenuSeparator(),
+                                   MenuCommand(57635, "切り取り(&T)\tCtrl+X"), MenuCommand(57634, "コピー(&C)\tCtrl+C"),
+                                   MenuCommand(57632, "削除(&R)"), MenuSeparator(),
+                                   MenuCommand(135, "プロパティ(&P)...")}));
     set.menus.push_back(PopupMenu(182, "ポップアップ",
-                                  {Command(57634, "コピー(&C)"), Command(57632, "クリア(&C)"), Separator(),
-                                   Command(149, "非表示(&H)")}));
+                                  {MenuCommand(57634, "コピー(&C)"), MenuCommand(57632, "クリア(&C)"), MenuSeparator(),
+                                   MenuCommand(149, "非表示(&H)")}));
     set.strings = {{300, "ビルド"}, {301, "デバッグ"}, {302, "検索"}};
     set.bitmaps = {{169, toolbar16.Pointers()}, {170, toolbar16.Pointers()}, {171, toolbar32.Pointers()},
                    {172, toolbar32.Pointers()}, {175, fileTree.Pointers()},  {176, fileTree.Pointers()},

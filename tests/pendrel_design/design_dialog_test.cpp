@@ -1,6 +1,6 @@
 #include "classicframe/pendrel/design_dialog.h"
-#include "classicframe/pendrel/dialog_ids.h"
 #include "pendrel_dialog_fixture.h"
+#include "resources/classic/pendrel_ids.h"
 
 namespace {
 

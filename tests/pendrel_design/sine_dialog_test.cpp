@@ -1,8 +1,8 @@
 #include <QListWidget>
 
-#include "classicframe/pendrel/dialog_ids.h"
 #include "classicframe/pendrel/sine_dialog.h"
 #include "pendrel_dialog_fixture.h"
+#include "resources/classic/pendrel_ids.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The coefficient dialog driven through its controls, run as the view's
 // design command runs it.
 #include "classicframe/yaltic/coefficient_dialog.h"
-#include "classicframe/yaltic/dialog_ids.h"
+#include "resources/classic/yaltic_ids.h"
 #include "yaltic_dialog_fixture.h"
 
 namespace {

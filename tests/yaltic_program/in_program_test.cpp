@@ -3,8 +3,8 @@
 #include <QMenu>
 #include <QToolBar>
 
-#include "classicframe/yaltic/yaltic_ids.h"
 #include "classicframe/yaltic/yaltic_view.h"
+#include "resources/classic/yaltic_ids.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The input dialog driven through its controls, run as the view's input
 // command runs it.
-#include "classicframe/yaltic/dialog_ids.h"
 #include "classicframe/yaltic/input_dialog.h"
+#include "resources/classic/yaltic_ids.h"
 #include "yaltic_dialog_fixture.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include <functional>
 
-#include "classicframe/zorbel/zorbel_ids.h"
 #include "classicframe/zorbel/zorbel_view.h"
+#include "resources/classic/zorbel_ids.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "classicframe/zorbel/dialog_ids.h"
 #include "classicframe/zorbel/settings_dialog.h"
 #include "classlib/dialogs/ddx.h"
 #include "resources/classic/classic_resources.h"
+#include "resources/classic/zorbel_ids.h"
 #include "run_modal.h"
 
 namespace {

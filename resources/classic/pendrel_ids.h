@@ -1,8 +1,21 @@
 #pragma once
 
-// Dialog templates and control ids of pendrel's parameter dialogs.
-constexpr unsigned IDD_DIALOG1 = 130;
-constexpr unsigned IDD_DIALOG2 = 131;
+#include "resources/classic/classic_ids.h"
+
+// Resource ids of pendrel's own commands and parameter dialogs.
+
+// Commands of its menu items and tool-bar buttons.
+constexpr unsigned ID_FREQUENCY_RESPONSE = 32771;
+constexpr unsigned ID_IMPULSE_RESPONSE = 32773;
+constexpr unsigned ID_STEP_RESPONSE = 32774;
+constexpr unsigned ID_SINE_RESPONSE = 32775;
+constexpr unsigned ID_DESIGN = 32776;
+constexpr unsigned ID_ZOOM_IN = 32777;
+constexpr unsigned ID_ZOOM_OUT = 32778;
+
+// Dialog templates.
+constexpr unsigned IDD_DIALOG1 = 130;  // filter design
+constexpr unsigned IDD_DIALOG2 = 131;  // sine input
 
 // Design dialog.
 constexpr int IDC_LPF = 1000;
