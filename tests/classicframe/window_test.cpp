@@ -8,6 +8,7 @@
 #include "classlib/core/ids.h"
 #include "classlib/gdi/metafile_dc.h"
 #include "shell_fixture.h"
+#include "support/window_icons.h"
 
 namespace {
 
@@ -57,6 +58,15 @@ TEST_F(WindowTest, TheDefaultGraphShowsWithoutScrolling)
     }
     const auto* area = static_cast<const QAbstractScrollArea*>(ActiveView()->GetWidget());
     EXPECT_GE(area->viewport()->height(), bottom);
+}
+
+TEST_F(WindowTest, WindowsCarryTheProgramsIcons)
+{
+    EXPECT_TRUE(ShowsIcon(Window().windowIcon(), 128));
+    EXPECT_TRUE(ShowsIcon(QApplication::windowIcon(), 128));  // dialogs and message boxes
+    Command(ID_WINDOW_NEW);
+    Settle();
+    for (const CMDIChildWnd* child : Frame().MDIChildren()) EXPECT_TRUE(ShowsIcon(child->GetWidget()->windowIcon(), 129));
 }
 
 TEST_F(WindowTest, TitlesNameDocumentAndProgram)
