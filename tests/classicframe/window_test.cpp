@@ -69,6 +69,12 @@ TEST_F(WindowTest, WindowsCarryTheProgramsIcons)
     for (const CMDIChildWnd* child : Frame().MDIChildren()) EXPECT_TRUE(ShowsIcon(child->GetWidget()->windowIcon(), 129));
 }
 
+TEST_F(WindowTest, StandardDialogsSpeakJapanese)
+{
+    EXPECT_EQ(QCoreApplication::translate("QPrintPreviewDialog", "Print Preview").toStdString(), "印刷のプレビュー");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As").toStdString(), "名前を付けて保存");
+}
+
 TEST_F(WindowTest, TitlesNameDocumentAndProgram)
 {
     const std::string doc = Expected().docTitle;
