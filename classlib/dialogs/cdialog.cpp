@@ -50,6 +50,7 @@ int CDialog::DoModal()
     m_window = new DialogWindow(this, owner ? owner->GetWidget() : nullptr);
     AttachWidget(m_window);
     m_window->setWindowTitle(QString::fromStdString(dialogTemplate->caption));
+    m_window->setWindowFlags(DialogWindowFlags(dialogTemplate->style));
     m_window->setFont(DialogFont(dialogTemplate->fontFace, dialogTemplate->pointSize));
     const DialogBaseUnits base = DialogFontBaseUnits(m_window->font());
     const DialogPixelRect size = DialogUnitsToPixels(base, 0, 0, dialogTemplate->cx, dialogTemplate->cy);

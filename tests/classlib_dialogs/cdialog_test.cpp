@@ -446,6 +446,17 @@ TEST_F(DialogTest, OneLineStaticTextsKeepEveryWord)
     });
 }
 
+// Caption and system menu in the style: a title with the close button only.
+TEST_F(DialogTest, CaptionCarriesTheCloseButtonOnly)
+{
+    RunModal(dlg, [&] {
+        const Qt::WindowFlags flags = dlg.GetWidget()->windowFlags();
+        EXPECT_TRUE(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        Click(2);
+    });
+}
+
 TEST_F(DialogTest, MissingTemplateGivesMinusOne)
 {
     CDialog other(12345);
