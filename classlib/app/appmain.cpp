@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "classlib/app/cwinapp.h"
+#include "classlib/app/display_check.h"
 #include "classlib/app/translations.h"
 #include "classlib/bars/key_locks.h"
 #include "classlib/core/ids.h"
@@ -71,6 +72,7 @@ bool AfxStartApplication(CWinApp* app, const std::vector<std::string>& arguments
 
 int AfxWinMain(int argc, char** argv)
 {
+    if (!AfxDisplayAvailable(argc, argv)) return 1;
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
     QApplication qtApp(argc, argv);
