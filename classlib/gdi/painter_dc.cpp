@@ -60,13 +60,12 @@ void CPainterDC::DoLineTo(int fromX, int fromY, int toX, int toY)
     const long long dx = static_cast<long long>(toX) - fromX;
     const long long dy = static_cast<long long>(toY) - fromY;
     const long long steps = std::max(std::llabs(dx), std::llabs(dy));
-    const auto lastBefore = [steps](int from, long long delta) {
-        // The point one step before the end, rounded half away from zero.
-        const long long scaled = delta * (steps - 1);
-        const long long rounded = (std::llabs(scaled) + steps / 2) / steps;
-        return static_cast<int>(from + (scaled < 0 ? -rounded : rounded));
+    const auto lastBefore = [steps](int to, long long delta) {
+        // One step of delta / steps back from the end, rounded half toward zero.
+        const int back = 2 * std::llabs(delta) > steps ? (delta < 0 ? -1 : 1) : 0;
+        return static_cast<int>(static_cast<long long>(to) - back);
     };
-    const QPoint last(lastBefore(fromX, dx), lastBefore(fromY, dy));
+    const QPoint last(lastBefore(toX, dx), lastBefore(toY, dy));
     if (steps == 1) {
         m_painter.drawPoint(last);
     } else {
