@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include "classlib/app/cwinapp.h"
+#include "classlib/app/display_check.h"
+#include "classlib/app/translations.h"
 #include "classlib/bars/key_locks.h"
 #include "classlib/core/ids.h"
 #include "classlib/res/resource_set.h"
@@ -52,6 +54,7 @@ void CloseOnTerminationSignals(QApplication& qtApp)
 bool AfxStartApplication(CWinApp* app, const std::vector<std::string>& arguments)
 {
     AfxTrackKeyLocks();
+    AfxInstallToolkitTranslations();
     if (!app->InitApplication()) return false;
     if (app->m_pszAppName.empty()) {
         const std::string* title = AfxGetResourceSet().FindString(AFX_IDS_APP_TITLE);
@@ -69,6 +72,7 @@ bool AfxStartApplication(CWinApp* app, const std::vector<std::string>& arguments
 
 int AfxWinMain(int argc, char** argv)
 {
+    if (!AfxDisplayAvailable(argc, argv)) return 1;
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
     QApplication qtApp(argc, argv);

@@ -48,6 +48,9 @@ int AfxShowMessageBox(QWidget* parent, const char* text, const char* caption, UI
     QMessageBox::StandardButtons buttons;
     for (const ButtonChoice& c : choices) buttons |= c.button;
     box.setStandardButtons(buttons);
+    // A caption with the close button only, as the platform's message boxes have.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint);
     const int pressed = box.exec();
     for (const ButtonChoice& c : choices) {
         if (c.button == pressed) return c.result;

@@ -9,22 +9,18 @@
 
 namespace {
 
+constexpr UINT kIndicators[] = {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL, ID_INDICATOR_KANA};
+
 std::map<UINT, bool>& Locks()
 {
     static std::map<UINT, bool> locks;
     return locks;
 }
 
-UINT IndicatorOfKey(int key)
+LockStateReader& Reader()
 {
-    switch (key) {
-    case Qt::Key_CapsLock: return ID_INDICATOR_CAPS;
-    case Qt::Key_NumLock: return ID_INDICATOR_NUM;
-    case Qt::Key_ScrollLock: return ID_INDICATOR_SCRL;
-    case Qt::Key_Kana_Lock:
-    case Qt::Key_Hiragana_Katakana: return ID_INDICATOR_KANA;
-    default: return 0;
-    }
+    static LockStateReader reader = &AfxReadPlatformLockState;
+    return reader;
 }
 
 class KeyLockWatch : public QObject {
@@ -32,21 +28,14 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress) {
-            // A key event passes the application's filters once for each
-            // widget it propagates to: count each press once.
-            const auto* key = static_cast<QKeyEvent*>(event);
-            const UINT id = IndicatorOfKey(key->key());
-            if (id && !key->isAutoRepeat() && key->timestamp() != m_lastTimestamp) {
-                m_lastTimestamp = key->timestamp();
-                AfxSetLockState(id, !AfxIsLockOn(id));
-            }
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ApplicationActivate: AfxRefreshLockStates(); break;
+        default: break;
         }
         return QObject::eventFilter(watched, event);
     }
-
-private:
-    quint64 m_lastTimestamp = ~quint64{0};
 };
 
 }  // namespace
@@ -57,15 +46,23 @@ bool AfxIsLockOn(UINT indicatorId)
     return it != Locks().end() && it->second;
 }
 
-void AfxSetLockState(UINT indicatorId, bool on)
+void AfxRefreshLockStates()
 {
-    Locks()[indicatorId] = on;
+    for (const UINT id : kIndicators) Locks()[id] = Reader()(id).value_or(false);
+}
+
+void AfxSetLockStateReader(LockStateReader reader)
+{
+    Reader() = reader ? reader : &AfxReadPlatformLockState;
+    AfxRefreshLockStates();
 }
 
 void AfxTrackKeyLocks()
 {
     static QPointer<KeyLockWatch> watch;
-    if (watch || !qApp) return;
+    if (!qApp) return;
+    AfxRefreshLockStates();
+    if (watch) return;
     watch = new KeyLockWatch(qApp);
     qApp->installEventFilter(watch);
 }

@@ -17,9 +17,9 @@ public:
     // A radio mark (a round bullet in a menu) instead of a check mark.
     virtual void SetRadio(BOOL bOn = TRUE);
 
-    // Asks target's command route for an update handler; when none answers
-    // and disableIfNoHandler is set, the element is enabled exactly when the
-    // route has a handler for the command itself.
+    // Asks target's command route for an update handler; when none calls
+    // Enable and disableIfNoHandler is set, the element is enabled exactly when
+    // the route has a handler for the command itself.
     void DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler);
 
     // An update handler that leaves the element to a later target of the route.

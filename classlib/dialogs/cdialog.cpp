@@ -50,6 +50,7 @@ int CDialog::DoModal()
     m_window = new DialogWindow(this, owner ? owner->GetWidget() : nullptr);
     AttachWidget(m_window);
     m_window->setWindowTitle(QString::fromStdString(dialogTemplate->caption));
+    m_window->setWindowFlags(DialogWindowFlags(dialogTemplate->style));
     m_window->setFont(DialogFont(dialogTemplate->fontFace, dialogTemplate->pointSize));
     const DialogBaseUnits base = DialogFontBaseUnits(m_window->font());
     const DialogPixelRect size = DialogUnitsToPixels(base, 0, 0, dialogTemplate->cx, dialogTemplate->cy);
@@ -141,6 +142,7 @@ void CDialog::BuildControls(DialogWindow* window, const DialogTemplate& dialogTe
     for (const DialogControl& c : dialogTemplate.controls) {
         const DialogPixelRect r = DialogUnitsToPixels(base, c.x, c.y, c.cx, c.cy);
         const QString text = QString::fromStdString(c.text);
+        int width = r.cx;
         std::unique_ptr<CWnd> wnd;
         QWidget* widget = nullptr;
         QWidget* textWidget = nullptr;
@@ -178,7 +180,12 @@ void CDialog::BuildControls(DialogWindow* window, const DialogTemplate& dialogTe
         case Kind::StaticText: {
             auto* label = new QLabel(text, window);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setWordWrap(true);
+            // Only a text the template makes room for on several lines wraps;
+            // a one-line text that the substitute font makes wider than its
+            // rectangle grows to the right rather than lose its last words.
+            const bool oneLine = r.cy < 2 * label->fontMetrics().lineSpacing();
+            label->setWordWrap(!oneLine);
+            if (oneLine) width = std::max(width, label->sizeHint().width());
             wnd.reset(new CStatic);
             widget = textWidget = label;
             break;
@@ -227,7 +234,7 @@ void CDialog::BuildControls(DialogWindow* window, const DialogTemplate& dialogTe
         if (c.kind == Kind::StaticIcon)
             widget->move(r.x, r.y);
         else
-            widget->setGeometry(r.x, r.y, r.cx, r.cy);
+            widget->setGeometry(r.x, r.y, width, r.cy);
         if (textWidget) MirrorWindowTitle(widget, textWidget);
         widget->setEnabled((c.style & WS_DISABLED) == 0);
         if (c.kind == Kind::StaticText || c.kind == Kind::StaticIcon || c.kind == Kind::GroupBox)

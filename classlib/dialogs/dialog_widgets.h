@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "classlib/core/types.h"
+
 class CDialog;
 class QLineEdit;
 class QListWidget;
@@ -25,6 +27,11 @@ public:
 private:
     CDialog* m_dialog;
 };
+
+// The title-bar buttons a dialog template's window style asks for: a caption,
+// the close button with the system menu, and minimise or maximise buttons only
+// where the style has them.
+Qt::WindowFlags DialogWindowFlags(DWORD style);
 
 // Keeps a control's text and its widget's window title equal, so that the
 // window-text operations of CWnd read and write the control's text. The text

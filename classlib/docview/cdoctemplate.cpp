@@ -83,7 +83,7 @@ void CDocTemplate::InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL b
 void CDocTemplate::SetDefaultTitle(CDocument* pDoc)
 {
     std::string name;
-    if (!GetDocString(name, docName) || name.empty()) name = "Untitled";
+    if (!GetDocString(name, docName) || name.empty()) name = "無題";
     pDoc->SetTitle(name + std::to_string(++m_nUntitledCount));
 }
 

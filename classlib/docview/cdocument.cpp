@@ -58,7 +58,7 @@ BOOL CDocument::OnOpenDocument(const char* lpszPathName)
 {
     std::fstream file(lpszPathName, std::ios::in | std::ios::binary);
     if (!file) {
-        AfxMessageBox((std::string("Cannot open the file ") + lpszPathName + ".").c_str(), MB_ICONEXCLAMATION);
+        AfxMessageBox((std::string("ファイル ") + lpszPathName + " を開けません。").c_str(), MB_ICONEXCLAMATION);
         return FALSE;
     }
     DeleteContents();
@@ -72,7 +72,7 @@ BOOL CDocument::OnSaveDocument(const char* lpszPathName)
 {
     std::fstream file(lpszPathName, std::ios::out | std::ios::trunc | std::ios::binary);
     if (!file) {
-        AfxMessageBox((std::string("Cannot write the file ") + lpszPathName + ".").c_str(), MB_ICONEXCLAMATION);
+        AfxMessageBox((std::string("ファイル ") + lpszPathName + " に書き込めません。").c_str(), MB_ICONEXCLAMATION);
         return FALSE;
     }
     CArchive ar(file, CArchive::store);

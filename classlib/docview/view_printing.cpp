@@ -1,32 +1,61 @@
 #include "classlib/docview/view_printing.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QStatusBar>
 
 #include "classlib/app/cwinapp.h"
 #include "classlib/app/message_box.h"
 #include "classlib/docview/cdocument.h"
 #include "classlib/docview/cview.h"
+#include "classlib/wnd/cwnd.h"
 
 namespace {
 
+// The first of name, "name (2)", "name (3)", ... that names no file yet.
+QString UnusedFileName(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString stem = info.dir().filePath(info.completeBaseName());
+    const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
+    QString candidate = path;
+    for (int n = 2; QFileInfo::exists(candidate); ++n) candidate = QString("%1 (%2)%3").arg(stem).arg(n).arg(suffix);
+    return candidate;
+}
+
 // Without any installed printer the job goes into a PDF file, named after
-// the document unless a name was chosen before.
+// the document unless a name was chosen before, and never over an existing
+// file: a taken name gets a number.
 void FallBackToPdf(QPrinter* printer, const CView* view)
 {
     if (!QPrinterInfo::availablePrinterNames().isEmpty()) return;
     printer->setOutputFormat(QPrinter::PdfFormat);
-    if (!printer->outputFileName().isEmpty()) return;
-    const CDocument* doc = view->GetDocument();
-    const QString title = QString::fromStdString(doc && !doc->GetTitle().empty() ? doc->GetTitle() : "output");
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QDir folder(!documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath());
-    printer->setOutputFileName(folder.filePath(title + ".pdf"));
+    QString name = printer->outputFileName();
+    if (name.isEmpty()) {
+        const CDocument* doc = view->GetDocument();
+        const QString title = QString::fromStdString(doc && !doc->GetTitle().empty() ? doc->GetTitle() : "output");
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QDir folder(!documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath());
+        name = folder.filePath(title + ".pdf");
+    }
+    printer->setOutputFileName(UnusedFileName(name));
+}
+
+// Tells in the main window's status bar where a job printed into a file went.
+void ReportPrintFile(const QPrinter* printer)
+{
+    if (printer->outputFileName().isEmpty()) return;
+    CWinApp* app = AfxGetApp();
+    QWidget* window = app && app->m_pMainWnd ? app->m_pMainWnd->GetWidget() : nullptr;
+    auto* bar = window ? window->findChild<QStatusBar*>() : nullptr;
+    if (!bar) return;
+    bar->showMessage(QString::fromUtf8("印刷結果を %1 に保存しました").arg(QDir::toNativeSeparators(printer->outputFileName())));
 }
 
 }  // namespace
@@ -50,11 +79,12 @@ void AfxPrintView(CView* view, bool direct)
     if (!view->OnPreparePrinting(&info) || !info.m_pPrinter) return;
     QPainter painter;
     if (!painter.begin(info.m_pPrinter)) {
-        AfxMessageBox("Printing could not start.", MB_ICONEXCLAMATION);
+        AfxMessageBox("印刷を開始できません。", MB_ICONEXCLAMATION);
         return;
     }
     view->PrintPage(painter, &info);
     painter.end();
+    ReportPrintFile(info.m_pPrinter);
 }
 
 void AfxPrintPreviewView(CView* view)

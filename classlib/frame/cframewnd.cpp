@@ -123,9 +123,12 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
         m_ui = std::make_unique<FrameUi>(this, window);
         SetMenuResource(nIDResource);
         m_ui->LoadAccelerators(nIDResource);
-        if (const ImageResource* icon = AfxGetResourceSet().FindIcon(nIDResource)) {
-            window->setWindowIcon(QIcon(QPixmap(icon->xpm.data())));
-        }
+    }
+    if (const ImageResource* icon = AfxGetResourceSet().FindIcon(nIDResource)) {
+        const QIcon image(QPixmap(icon->xpm.data()));
+        widget->setWindowIcon(image);
+        // The main frame's icon is also the one of the program's dialogs and message boxes.
+        if (!pParentWnd) QApplication::setWindowIcon(image);
     }
     widget->setWindowTitle(QString::fromStdString(m_strTitle));
     ApplyCreateGeometry(cs);

@@ -7,9 +7,12 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QPoint>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <algorithm>
+#include <cstdlib>
 
 #include "classlib/gdi/font_mapping.h"
 #include "classlib/gdi/vector_state.h"
@@ -52,7 +55,22 @@ void CPainterDC::DoRectangle(int left, int top, int right, int bottom)
 void CPainterDC::DoLineTo(int fromX, int fromY, int toX, int toY)
 {
     if (fromX == toX && fromY == toY) return;
-    m_painter.drawLine(QLine(fromX, fromY, toX, toY));
+    // A line leaves out its end point, which the next line from there draws:
+    // it stops one pixel short along its longer axis.
+    const long long dx = static_cast<long long>(toX) - fromX;
+    const long long dy = static_cast<long long>(toY) - fromY;
+    const long long steps = std::max(std::llabs(dx), std::llabs(dy));
+    const auto lastBefore = [steps](int to, long long delta) {
+        // One step of delta / steps back from the end, rounded half toward zero.
+        const int back = 2 * std::llabs(delta) > steps ? (delta < 0 ? -1 : 1) : 0;
+        return static_cast<int>(static_cast<long long>(to) - back);
+    };
+    const QPoint last(lastBefore(toX, dx), lastBefore(toY, dy));
+    if (steps == 1) {
+        m_painter.drawPoint(last);
+    } else {
+        m_painter.drawLine(QPoint(fromX, fromY), last);
+    }
 }
 
 void CPainterDC::DoTextOut(int x, int y, std::string_view text)

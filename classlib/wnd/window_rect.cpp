@@ -33,14 +33,12 @@ int MenuBarHeight()
 BOOL AdjustWindowRectEx(LPRECT lpRect, DWORD dwStyle, BOOL bMenu, DWORD)
 {
     if (!lpRect || !qApp) return FALSE;
-    if (dwStyle & WS_CHILD) {
-        if ((dwStyle & WS_CAPTION) != WS_CAPTION) return TRUE;
+    if ((dwStyle & WS_CHILD) && (dwStyle & WS_CAPTION) == WS_CAPTION) {
         const QMargins frame = MdiChildFrame();
         lpRect->left -= frame.left();
         lpRect->top -= frame.top();
         lpRect->right += frame.right();
         lpRect->bottom += frame.bottom();
-        return TRUE;
     }
     if (bMenu) lpRect->top -= MenuBarHeight();
     return TRUE;

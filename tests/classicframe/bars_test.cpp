@@ -2,6 +2,8 @@
 #include <QKeyEvent>
 #include <QStatusBar>
 #include <QToolBar>
+#include <map>
+#include <optional>
 
 #include "classlib/bars/key_locks.h"
 #include "classlib/core/ctime.h"
@@ -82,40 +84,39 @@ TEST_F(BarsTest, StatusBarPanes)
     EXPECT_EQ(bar.GetPaneText(3), "");  // no clock before the first tick
 }
 
-TEST_F(BarsTest, IndicatorsShowTheirTextOnlyWhileTheLockIsOn)
+// Lock states as a window system would report them.
+std::map<UINT, bool> g_reportedLocks;
+std::optional<bool> ReportedLock(UINT id)
+{
+    return g_reportedLocks[id];
+}
+
+TEST_F(BarsTest, IndicatorsShowTheLockStateOfTheWindowSystem)
 {
     CStatusBar& bar = Frame().StatusBar();
-    App().OnIdle(0);
-    EXPECT_EQ(bar.GetPaneText(1), "");
-    EXPECT_EQ(bar.GetPaneText(2), "");
-    AfxSetLockState(ID_INDICATOR_KANA, true);
-    AfxSetLockState(ID_INDICATOR_CAPS, true);
+    g_reportedLocks = {{ID_INDICATOR_KANA, true}, {ID_INDICATOR_CAPS, true}};
+    AfxSetLockStateReader(&ReportedLock);  // as at start: no key pressed yet
     App().OnIdle(0);
     EXPECT_EQ(bar.GetPaneText(1), "ｶﾅ");
     EXPECT_EQ(bar.GetPaneText(2), "CAP");
-    AfxSetLockState(ID_INDICATOR_KANA, false);
-    AfxSetLockState(ID_INDICATOR_CAPS, false);
+    // Caps Lock pressed: the program reads the new state, it does not toggle its own.
+    g_reportedLocks = {{ID_INDICATOR_KANA, true}, {ID_INDICATOR_CAPS, false}};
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_CapsLock, Qt::NoModifier);
+    QCoreApplication::sendEvent(ActiveView()->GetWidget(), &press);
     App().OnIdle(0);
-    EXPECT_EQ(bar.GetPaneText(1), "");
+    EXPECT_EQ(bar.GetPaneText(1), "ｶﾅ");
+    EXPECT_EQ(bar.GetPaneText(2), "");
+    AfxSetLockStateReader(nullptr);
 }
 
-TEST_F(BarsTest, LockKeyPressesToggleTheIndicators)
+TEST_F(BarsTest, WhereThePlatformCannotTellTheIndicatorsStayEmpty)
 {
-    QWidget* target = ActiveView()->GetWidget();
-    auto press = [target](int key, quint64 timestamp) {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-        event.setTimestamp(timestamp);
-        QCoreApplication::sendEvent(target, &event);
-    };
-    const bool capsBefore = AfxIsLockOn(ID_INDICATOR_CAPS);
-    press(Qt::Key_CapsLock, 1001);
-    EXPECT_NE(AfxIsLockOn(ID_INDICATOR_CAPS), capsBefore);
+    // The offscreen platform reports no lock state; a press proves nothing.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_CapsLock, Qt::NoModifier);
+    QCoreApplication::sendEvent(ActiveView()->GetWidget(), &press);
     App().OnIdle(0);
-    EXPECT_EQ(Frame().StatusBar().GetPaneText(2), capsBefore ? "" : "CAP");
-    press(Qt::Key_CapsLock, 1002);
-    EXPECT_EQ(AfxIsLockOn(ID_INDICATOR_CAPS), capsBefore);
-    press(Qt::Key_A, 1003);
-    EXPECT_EQ(AfxIsLockOn(ID_INDICATOR_CAPS), capsBefore);
+    EXPECT_EQ(Frame().StatusBar().GetPaneText(2), "");
+    EXPECT_FALSE(AfxIsLockOn(ID_INDICATOR_CAPS));
 }
 
 TEST_F(BarsTest, ClockShowsLocalTimeOnEveryTick)

@@ -3,6 +3,7 @@
 // refused with a clear message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -39,6 +40,17 @@ TEST_P(ProgramSmoke, StartsPaintsAndExitsCleanlyOnSigterm)
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.termSignal, 0);
     EXPECT_EQ(result.exitCode, 0) << result.err;
+}
+
+TEST_P(ProgramSmoke, WithoutADisplaySaysSoInOneLine)
+{
+    ProcessOptions options = Options();
+    options.extraEnv.insert(options.extraEnv.end(), {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
+    const ProcessResult result = RunProcess(ProgramPath(GetParam()), options);
+    EXPECT_EQ(result.termSignal, 0);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err.rfind(GetParam() + ": no display", 0), 0u) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
 }
 
 TEST_P(ProgramSmoke, RefusesAnUnknownOption)

@@ -7,6 +7,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include "classlib/core/ids.h"
@@ -132,15 +134,29 @@ TEST_F(ViewTest, PrintingIntoAPdfFileWhenNoPrinterIsSetUp)
     EXPECT_TRUE(file.read(4) == "%PDF");
 }
 
-TEST_F(ViewTest, WithoutAPrinterTheJobGoesIntoAPdfFileNamedAfterTheDocument)
+// A second job never overwrites the first: it gets a numbered name, and the
+// status bar says where each file went.
+TEST_F(ViewTest, WithoutAPrinterEachJobGoesIntoANewPdfFileNamedAfterTheDocument)
 {
     if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is set up here";
-    const QString pdf = QDir::home().filePath(QString::fromStdString(Expected().docTitle) + ".pdf");
-    QFile::remove(pdf);
-    Command(ID_FILE_PRINT_DIRECT);
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << pdf.toStdString();
-    EXPECT_TRUE(file.read(4) == "%PDF");
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QDir folder(!documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath());
+    const QString title = QString::fromStdString(Expected().docTitle);
+    const QString first = folder.filePath(title + ".pdf"), second = folder.filePath(title + " (2).pdf");
+    QFile::remove(first);
+    QFile::remove(second);
+    auto* bar = Window().findChild<QStatusBar*>();
+    ASSERT_NE(bar, nullptr);
+    for (const QString& pdf : {first, second}) {
+        Command(ID_FILE_PRINT_DIRECT);
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << pdf.toStdString();
+        EXPECT_TRUE(file.read(4) == "%PDF");
+        EXPECT_EQ(bar->currentMessage().toStdString(), "印刷結果を " + pdf.toStdString() + " に保存しました");
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath(title + " (3).pdf")));
+    QFile::remove(first);
+    QFile::remove(second);
 }
 
 TEST_F(ViewTest, PrintDirectSkipsTheDialog)

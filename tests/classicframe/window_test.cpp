@@ -1,10 +1,14 @@
 // Main window and document windows: places, sizes, titles and menus.
+#include <QAbstractScrollArea>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QShortcut>
+#include <array>
 
 #include "classlib/core/ids.h"
+#include "classlib/gdi/metafile_dc.h"
 #include "shell_fixture.h"
+#include "support/window_icons.h"
 
 namespace {
 
@@ -24,9 +28,13 @@ TEST_F(WindowTest, MainClientAreaIs794By549At5And40)
     EXPECT_TRUE(Window().isVisible());
 }
 
-TEST_F(WindowTest, EveryDocumentWindowHasTheFixedClientArea)
+// The wanted client rectangle is widened with a menu bar counted although a
+// document window has none: the window comes out one menu-bar height taller,
+// its client area reaching that much higher.
+TEST_F(WindowTest, EveryDocumentWindowHasTheFixedClientAreaAndAMenuBarsHeight)
 {
-    const CRect wanted(5, 40, 639, 40 + Expected().childClientHeight);
+    const int menuBar = Window().menuBar()->sizeHint().height();
+    ASSERT_GT(menuBar, 0);
     Command(ID_FILE_NEW);
     Command(ID_WINDOW_NEW);
     Settle();
@@ -34,11 +42,37 @@ TEST_F(WindowTest, EveryDocumentWindowHasTheFixedClientArea)
     ASSERT_EQ(children.size(), 3u);
     for (const CMDIChildWnd* child : children) {
         const CRect client = child->GetClientRectInMDIClient();
-        EXPECT_EQ(client.left, wanted.left);
-        EXPECT_EQ(client.top, wanted.top);
-        EXPECT_EQ(client.Width(), 634);
-        EXPECT_EQ(client.Height(), Expected().childClientHeight);
+        const std::array<int, 4> edges{client.left, client.top, client.right, client.bottom};
+        EXPECT_EQ(edges, (std::array<int, 4>{5, 40 - menuBar, 639, 40 + Expected().childClientHeight}));
     }
+}
+
+TEST_F(WindowTest, TheDefaultGraphShowsWithoutScrolling)
+{
+    CMetaFileDC dc;
+    ActiveView()->OnDraw(&dc);
+    int bottom = 0;
+    for (const MetaRecord& record : dc.Records()) {
+        if (const auto* text = std::get_if<MetaTextOut>(&record)) bottom = std::max(bottom, text->y + 20);
+        if (const auto* line = std::get_if<MetaLineTo>(&record)) bottom = std::max(bottom, line->y + 1);
+    }
+    const auto* area = static_cast<const QAbstractScrollArea*>(ActiveView()->GetWidget());
+    EXPECT_GE(area->viewport()->height(), bottom);
+}
+
+TEST_F(WindowTest, WindowsCarryTheProgramsIcons)
+{
+    EXPECT_TRUE(ShowsIcon(Window().windowIcon(), 128));
+    EXPECT_TRUE(ShowsIcon(QApplication::windowIcon(), 128));  // dialogs and message boxes
+    Command(ID_WINDOW_NEW);
+    Settle();
+    for (const CMDIChildWnd* child : Frame().MDIChildren()) EXPECT_TRUE(ShowsIcon(child->GetWidget()->windowIcon(), 129));
+}
+
+TEST_F(WindowTest, StandardDialogsSpeakJapanese)
+{
+    EXPECT_EQ(QCoreApplication::translate("QPrintPreviewDialog", "Print Preview").toStdString(), "印刷のプレビュー");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As").toStdString(), "名前を付けて保存");
 }
 
 TEST_F(WindowTest, TitlesNameDocumentAndProgram)

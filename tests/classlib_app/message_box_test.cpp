@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "classlib/app/message_box.h"
+#include "classlib/docview/cdocument.h"
 #include "classlib/wnd/cwnd.h"
 
 namespace {
@@ -49,6 +50,28 @@ TEST(MessageBox, TypeBitsPickButtonsAndIcon)
         EXPECT_EQ(text.toStdString(), "タイマー作成エラー");
         EXPECT_EQ(result, c.result) << c.type;
     }
+}
+
+// The class library's own messages speak the programs' language.
+TEST(MessageBox, DocumentFailuresAreToldInJapanese)
+{
+    const std::string path = "/nonexistent-folder/design.dat";
+    std::vector<std::string> texts;
+    auto closeNextBox = [&texts] {
+        QMetaObject::invokeMethod(qApp, [&texts] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts.push_back(box->text().toStdString());
+                box->button(QMessageBox::Ok)->click();
+            }
+        }, Qt::QueuedConnection);
+    };
+    CDocument document;
+    closeNextBox();
+    EXPECT_FALSE(document.OnOpenDocument(path.c_str()));
+    closeNextBox();
+    EXPECT_FALSE(document.OnSaveDocument(path.c_str()));
+    EXPECT_EQ(texts, (std::vector<std::string>{"ファイル " + path + " を開けません。",
+                                               "ファイル " + path + " に書き込めません。"}));
 }
 
 }  // namespace

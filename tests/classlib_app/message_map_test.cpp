@@ -22,6 +22,7 @@ public:
     BOOL OnMaybe(UINT id) { return id == 300; }
     void OnUpdateChecked(CCmdUI* ui) { ui->SetCheck(1), ui->Enable(FALSE); }
     void OnUpdatePassOn(CCmdUI* ui) { ui->ContinueRouting(); }
+    void OnUpdateCheckOnly(CCmdUI* ui) { ui->SetCheck(1); }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -36,6 +37,8 @@ BEGIN_MESSAGE_MAP(Derived, Base)
     ON_COMMAND_EX_RANGE(300, 301, &Derived::OnMaybe)
     ON_UPDATE_COMMAND_UI(10, &Derived::OnUpdateChecked)
     ON_UPDATE_COMMAND_UI(11, &Derived::OnUpdatePassOn)
+    ON_UPDATE_COMMAND_UI(101, &Derived::OnUpdateCheckOnly)
+    ON_UPDATE_COMMAND_UI(200, &Derived::OnUpdateCheckOnly)
 END_MESSAGE_MAP()
 
 TEST(MessageMap, DerivedEntriesComeBeforeTheBaseMap)
@@ -100,6 +103,27 @@ TEST(CmdUI, WithoutAnUpdateHandlerTheCommandHandlerDecides)
     }
     Derived target;
     RecordingCmdUI untouched(55);
+    untouched.DoUpdate(&target, FALSE);
+    EXPECT_EQ(untouched.enabled, -1);
+}
+
+// A button greyed while no handler was in the route comes back once an update
+// handler that only sets the check and a command handler are there.
+TEST(CmdUI, AnUpdateHandlerThatOnlyChecksLeavesTheHandlerRule)
+{
+    struct Case {
+        UINT id;
+        BOOL enabled;
+    };
+    for (const Case& c : {Case{101, TRUE}, Case{200, FALSE}}) {
+        Derived target;
+        RecordingCmdUI ui(c.id);
+        ui.DoUpdate(&target, TRUE);
+        EXPECT_EQ(ui.checked, 1) << c.id;
+        EXPECT_EQ(ui.enabled, c.enabled) << c.id;
+    }
+    Derived target;
+    RecordingCmdUI untouched(101);
     untouched.DoUpdate(&target, FALSE);
     EXPECT_EQ(untouched.enabled, -1);
 }

@@ -64,6 +64,9 @@ DialogTemplate ExchangeTemplate()
         Control(50, Kind::ListBox, WS_BORDER | WS_VSCROLL | WS_TABSTOP, "", 130, 80, 60, 40,
                 {"zeta", "alpha", "beta"}),
         Control(60, Kind::HScrollBar, 0, "", 10, 130, 60, 11),
+        Control(70, Kind::StaticText, 0, "b1 =", 80, 130, 14, 8),
+        Control(71, Kind::StaticText, 0, "信号処理のデモンストレーション プログラム", 10, 142, 114, 8),
+        Control(72, Kind::StaticText, 0, "信号処理のデモンストレーション プログラム", 130, 125, 60, 24),
     };
     return t;
 }
@@ -414,6 +417,35 @@ TEST_F(DialogTest, LayoutFollowsTheDialogFontsBaseUnits)
         const DialogPixelRect ok = DialogUnitsToPixels(base, 140, 7, 50, 14);
         EXPECT_EQ(Widget<QPushButton>(1)->geometry(), QRect(ok.x, ok.y, ok.cx, ok.cy));
         EXPECT_TRUE(Widget<QPushButton>(1)->isDefault());
+        Click(2);
+    });
+}
+
+// The substitute font is wider than the original: a one-line text must still
+// show every word, and only a text given several lines wraps.
+TEST_F(DialogTest, OneLineStaticTextsKeepEveryWord)
+{
+    RunModal(dlg, [&] {
+        const DialogBaseUnits base = DialogFontBaseUnits(dlg.GetWidget()->font());
+        for (const int id : {70, 71}) {
+            const QLabel* label = Widget<QLabel>(id);
+            EXPECT_FALSE(label->wordWrap()) << id;
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << id;
+            EXPECT_EQ(label->height(), DialogUnitsToPixels(base, 0, 0, 0, 8).cy) << id;
+        }
+        EXPECT_TRUE(Widget<QLabel>(72)->wordWrap());
+        EXPECT_EQ(Widget<QLabel>(72)->width(), DialogUnitsToPixels(base, 0, 0, 60, 0).cx);
+        Click(2);
+    });
+}
+
+// Caption and system menu in the style: a title with the close button only.
+TEST_F(DialogTest, CaptionCarriesTheCloseButtonOnly)
+{
+    RunModal(dlg, [&] {
+        const Qt::WindowFlags flags = dlg.GetWidget()->windowFlags();
+        EXPECT_TRUE(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         Click(2);
     });
 }

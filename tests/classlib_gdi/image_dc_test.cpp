@@ -50,20 +50,31 @@ TEST(ImageDC, RectangleOutlineRunsThroughItsCornersAndIsFilledWhite)
     EXPECT_EQ(image.pixel(9, 18), grey);
 }
 
-TEST(ImageDC, LinesJoinAtTheCurrentPositionAndCoverBothEnds)
+// A line covers its start and leaves out its end point, which the next line
+// from there draws.
+TEST(ImageDC, LinesJoinAtTheCurrentPositionAndLeaveOutTheirEndPoint)
 {
     CImageDC dc(40, 40);
     dc.MoveTo(5, 5);
     dc.LineTo(5, 15);
     dc.LineTo(25, 15);
+    dc.MoveTo(30, 30);
+    dc.LineTo(20, 22);  // up and to the left
+    dc.MoveTo(35, 5);
+    dc.LineTo(36, 5);  // one pixel long
     const QImage& image = dc.Image();
     EXPECT_TRUE(IsDark(image, 5, 5));
     EXPECT_TRUE(IsDark(image, 5, 10));
     EXPECT_TRUE(IsDark(image, 5, 15));
     EXPECT_TRUE(IsDark(image, 15, 15));
-    EXPECT_TRUE(IsDark(image, 25, 15));
-    EXPECT_TRUE(IsWhite(image, 26, 15));
+    EXPECT_TRUE(IsDark(image, 24, 15));
+    EXPECT_TRUE(IsWhite(image, 25, 15));
     EXPECT_TRUE(IsWhite(image, 5, 4));
+    EXPECT_TRUE(IsDark(image, 30, 30));
+    EXPECT_TRUE(IsDark(image, 21, 23));
+    EXPECT_TRUE(IsWhite(image, 20, 22));
+    EXPECT_TRUE(IsDark(image, 35, 5));
+    EXPECT_TRUE(IsWhite(image, 36, 5));
 }
 
 TEST(ImageDC, LineOfZeroLengthDrawsNothing)
@@ -88,13 +99,13 @@ TEST(ImageDC, DottedPenLeavesGaps)
 
     int dottedDark = 0;
     int solidDark = 0;
-    for (int x = 5; x <= 55; ++x) {
+    for (int x = 5; x < 55; ++x) {
         dottedDark += IsDark(dc.Image(), x, 10);
         solidDark += IsDark(dc.Image(), x, 15);
     }
     EXPECT_GT(dottedDark, 5);
     EXPECT_LT(dottedDark, 40);
-    EXPECT_EQ(solidDark, 51);
+    EXPECT_EQ(solidDark, 50);
 }
 
 // The box of the dark pixels in a region.

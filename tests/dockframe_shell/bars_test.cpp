@@ -80,15 +80,20 @@ TEST_F(BarsTest, StatusBarHasTheMessagePaneAndThreeIndicators)
         bar.GetPaneInfo(i, id, style, width);
         EXPECT_EQ(id, ids[i]) << "pane " << i;
     }
+    static UINT lockOn = 0;
+    AfxSetLockStateReader([](UINT id) { return std::optional<bool>(id == lockOn); });
     for (const auto& [indicator, pane, text] :
          std::vector<std::tuple<UINT, int, std::string>>{{59137, 1, "CAP"}, {59138, 2, "NUM"}, {59139, 3, "SCRL"}}) {
-        AfxSetLockState(indicator, true);
+        lockOn = indicator;
+        AfxRefreshLockStates();
         App().OnIdle(0);
         EXPECT_EQ(bar.GetPaneText(pane), text);
-        AfxSetLockState(indicator, false);
+        lockOn = 0;
+        AfxRefreshLockStates();
         App().OnIdle(0);
         EXPECT_EQ(bar.GetPaneText(pane), "");
     }
+    AfxSetLockStateReader(nullptr);
 }
 
 TEST_F(BarsTest, ButtonsFollowTheCommandRoute)

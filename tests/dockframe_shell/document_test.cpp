@@ -44,7 +44,7 @@ TEST_F(DocumentTest, TheViewDrawsItsGraphInItsDocumentWindow)
     Settle();
     const QImage shown = Shown(view);
     EXPECT_EQ(shown, Drawn(view, shown.size()));
-    EXPECT_GT(BlackPixels(shown), 100);
+    EXPECT_GT(BlackPixels(shown), 50);
 }
 
 TEST_F(DocumentTest, SavingWritesAnEmptyFile)
@@ -72,7 +72,7 @@ TEST_F(DocumentTest, OpeningAnyFileGivesTheSameGraph)
         ASSERT_EQ(view->GetDocument(), opened);
         const QImage shown = Shown(view);
         EXPECT_EQ(shown, Drawn(view, shown.size()));
-        EXPECT_GT(BlackPixels(shown), 100);
+        EXPECT_GT(BlackPixels(shown), 50);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "classlib/core/ids.h"
 #include "dock_fixture.h"
+#include "support/window_icons.h"
 
 namespace {
 
@@ -23,6 +24,13 @@ TEST_F(WindowTest, StartsWithOneDocumentWindowOfTheProgramsClasses)
     EXPECT_TRUE(Window().isVisible());
     // The document windows are tabs of the MDI area.
     EXPECT_EQ(static_cast<QMdiArea*>(Frame().GetMDIClient())->viewMode(), QMdiArea::TabbedView);
+}
+
+TEST_F(WindowTest, WindowsCarryTheProgramsIcons)
+{
+    EXPECT_TRUE(ShowsIcon(Window().windowIcon(), 128));
+    EXPECT_TRUE(ShowsIcon(QApplication::windowIcon(), 128));  // dialogs and message boxes
+    EXPECT_TRUE(ShowsIcon(Frame().MDIGetActive()->GetWidget()->windowIcon(), 130));
 }
 
 TEST_F(WindowTest, TitlePutsTheDocumentNameFirst)

@@ -64,20 +64,22 @@ TEST(QuistalViewPixels, CurveStartsInsideTheFrame)
 TEST(DornikViewPixels, StemsRunBetweenTheirBaseLinesAndEnds)
 {
     const QImage image = Paint<CMydornikView, CMydornikDoc>();
-    for (const auto& [x, y] : {std::pair{6, 100}, {6, 50}, {6, 300}, {6, 295}, {12, 290}, {18, 286}, {24, 282},
-                              {606, 50}, {606, 250}, {606, 275}}) {
+    // A stem covers its base line's pixel and stops one short of its end.
+    for (const auto& [x, y] : {std::pair{6, 100}, {6, 51}, {6, 300}, {6, 296}, {12, 291}, {18, 287}, {24, 283},
+                              {606, 51}, {606, 251}, {606, 275}}) {
         EXPECT_TRUE(IsDark(image, x, y)) << x << ", " << y;
     }
-    EXPECT_TRUE(IsWhite(image, 6, 49));
-    EXPECT_TRUE(IsWhite(image, 6, 294));
+    for (const auto& [x, y] : {std::pair{6, 50}, {6, 295}, {12, 290}, {606, 50}, {606, 250}}) {
+        EXPECT_TRUE(IsWhite(image, x, y)) << "stem end " << x << ", " << y;
+    }
     EXPECT_TRUE(IsWhite(image, 9, 200));  // between stems
 }
 
 TEST(SalvitViewPixels, EmptyStemsDrawNothing)
 {
     const QImage image = Paint<CMysalvitView, CMysalvitDoc>();
-    EXPECT_TRUE(IsDark(image, 6, 275));
-    EXPECT_TRUE(IsDark(image, 12, 275));
+    EXPECT_TRUE(IsDark(image, 6, 276));
+    EXPECT_TRUE(IsDark(image, 12, 276));
     for (int n = 2; n <= 100; ++n) {
         EXPECT_TRUE(IsWhite(image, 6 * (n + 1), 300)) << "n = " << n;
         EXPECT_TRUE(IsWhite(image, 6 * (n + 1), 100)) << "n = " << n;

@@ -17,7 +17,7 @@ struct ProcessResult {
 struct ProcessOptions {
     std::vector<std::string> args;
     std::string input;
-    std::vector<std::string> extraEnv;  // "NAME=value" entries added to the environment
+    std::vector<std::string> extraEnv;  // "NAME=value" entries added to the environment, "NAME" removed
     std::chrono::milliseconds timeout{20000};
     // When set, SIGTERM is sent after this delay (for programs that run until asked to stop).
     std::chrono::milliseconds terminateAfter{0};

@@ -139,10 +139,11 @@ TEST_F(TimeResponseTest, PixelsOnAnImage)
     view->OnDraw(&dc);
     const QImage& image = dc.Image();
     auto black = [&](int x, int y) { return image.pixelColor(x, y) == Qt::black; };
-    for (int y = 50; y <= 100; y++) EXPECT_TRUE(black(60, y)) << "input stem of n = 0, y " << y;
-    EXPECT_FALSE(black(60, 49));
-    EXPECT_TRUE(black(65, 169));   // the output stem of n = 1 ends here
-    EXPECT_FALSE(black(65, 168));
+    // A stem runs from its base line and leaves out its end point.
+    for (int y = 51; y <= 100; y++) EXPECT_TRUE(black(60, y)) << "input stem of n = 0, y " << y;
+    EXPECT_FALSE(black(60, 50));
+    EXPECT_TRUE(black(65, 170));   // the output stem of n = 1 ends at 169
+    EXPECT_FALSE(black(65, 169));
     EXPECT_FALSE(black(62, 75));   // between stems
 }
 
