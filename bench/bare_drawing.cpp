@@ -15,16 +15,11 @@
 
 namespace {
 
-// A fresh context's font: bold sans serif in a 16-pixel cell.
-FontAttributes SystemFont()
-{
-    FontAttributes font;
-    font.height = 16;
-    font.weight = FW_BOLD;
-    font.pitchAndFamily = DEFAULT_PITCH | FF_SWISS;
-    font.faceName = "System";
-    return font;
-}
+// A recording context that tells its own pen and font.
+struct DefaultObjects : CMetaFileDC {
+    using CDC::DefaultFont;
+    using CDC::DefaultPen;
+};
 
 QPen MakePen(const PenAttributes& pen)
 {
@@ -51,9 +46,11 @@ FontInUse MakeFont(const FontAttributes& attributes, const QPaintDevice* device)
 
 BareDrawing::BareDrawing(CView& view)
 {
-    CMetaFileDC dc;
+    DefaultObjects dc;
     view.OnDraw(&dc);
     m_records = dc.Records();
+    m_defaultPen = dc.DefaultPen().Attributes();
+    m_defaultFont = dc.DefaultFont().Attributes();
 }
 
 void BareDrawing::Paint(QPainter& painter) const
@@ -61,8 +58,8 @@ void BareDrawing::Paint(QPainter& painter) const
     const QPaintDevice* device = painter.device();
     std::map<int, QPen> pens;
     std::map<int, FontInUse> fonts;
-    const QPen defaultPen = MakePen(PenAttributes{PS_SOLID, 1, 0});
-    FontInUse font = MakeFont(SystemFont(), device);
+    const QPen defaultPen = MakePen(m_defaultPen);
+    FontInUse font = MakeFont(m_defaultFont, device);
     const FontInUse defaultFont = font;
     painter.setPen(defaultPen);
     painter.setFont(font.font);

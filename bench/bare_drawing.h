@@ -23,6 +23,8 @@ public:
 
 private:
     std::vector<MetaRecord> m_records;
+    PenAttributes m_defaultPen;    // of a fresh context
+    FontAttributes m_defaultFont;
 };
 
 // An image of a window's client area with a painter set up as a paint
