@@ -27,16 +27,16 @@ public:
 
     void MoveTo(double x, double y) const
     {
-        const auto dx = ZoomCoord(x, m_factor);
-        const auto dy = ZoomCoord(y, m_factor);
-        if (dx && dy) m_pDC->MoveTo(*dx, *dy);
+        if (const auto dx = ZoomCoord(x, m_factor)) {
+            if (const auto dy = ZoomCoord(y, m_factor)) m_pDC->MoveTo(*dx, *dy);
+        }
     }
 
     void LineTo(double x, double y) const
     {
-        const auto dx = ZoomCoord(x, m_factor);
-        const auto dy = ZoomCoord(y, m_factor);
-        if (dx && dy) m_pDC->LineTo(*dx, *dy);
+        if (const auto dx = ZoomCoord(x, m_factor)) {
+            if (const auto dy = ZoomCoord(y, m_factor)) m_pDC->LineTo(*dx, *dy);
+        }
     }
 
     void Rectangle(double left, double top, double right, double bottom) const
