@@ -1,10 +1,7 @@
 // Cost of one full repaint (OnDraw) of each docking-frame view on an image
-// context: the response arithmetic plus every frame, text and line call.
-#include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
-
-#include "classlib/gdi/image_dc.h"
+// context: the response arithmetic plus every frame, text and line call,
+// beside the same drawing done directly with Qt. The arithmetic (16 to 101
+// points) runs inside the views and is left out of the baseline.
 #include "dockframe/views/dornik_view.h"
 #include "dockframe/views/fembra_view.h"
 #include "dockframe/views/marvek_view.h"
@@ -14,6 +11,7 @@
 #include "dockframe/views/salvit_view.h"
 #include "dockframe/views/toruna_view.h"
 #include "dockframe/views/velmor_view.h"
+#include "view_bench.h"
 
 namespace {
 
@@ -22,33 +20,22 @@ constexpr int viewWidth = 640;
 constexpr int viewHeight = 400;
 
 template <class View, class Document>
-void OnDraw(benchmark::State& state)
+void Register(const char* name)
 {
-    Document document;
-    View view;
-    document.AddView(&view);
-    CImageDC dc(viewWidth, viewHeight);
-    for (auto _ : state) view.OnDraw(&dc);
+    RegisterDisplay<Document, View>(name, viewWidth, viewHeight, [](View&) {}, NoArithmetic{});
 }
 
-BENCHMARK(OnDraw<RidoZazu, DuzoVor>)->Name("rud");
-BENCHMARK(OnDraw<CvelmorView, CvelmorDoc>)->Name("velmor");
-BENCHMARK(OnDraw<CquistalView, CquistalDoc>)->Name("quistal");
-BENCHMARK(OnDraw<DedudeRedi, RoruraRuz>)->Name("phase");
-BENCHMARK(OnDraw<CMydornikView, CMydornikDoc>)->Name("dornik");
-BENCHMARK(OnDraw<CMyfembraView, CMyfembraDoc>)->Name("fembra");
-BENCHMARK(OnDraw<CMysalvitView, CMysalvitDoc>)->Name("salvit");
-BENCHMARK(OnDraw<CMytorunaView, CMytorunaDoc>)->Name("toruna");
-BENCHMARK(OnDraw<CMymarvekView, CMymarvekDoc>)->Name("marvek");
+const bool registered = [] {
+    Register<RidoZazu, DuzoVor>("rud");
+    Register<CvelmorView, CvelmorDoc>("velmor");
+    Register<CquistalView, CquistalDoc>("quistal");
+    Register<DedudeRedi, RoruraRuz>("phase");
+    Register<CMydornikView, CMydornikDoc>("dornik");
+    Register<CMyfembraView, CMyfembraDoc>("fembra");
+    Register<CMysalvitView, CMysalvitDoc>("salvit");
+    Register<CMytorunaView, CMytorunaDoc>("toruna");
+    Register<CMymarvekView, CMymarvekDoc>("marvek");
+    return true;
+}();
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

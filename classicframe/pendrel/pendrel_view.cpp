@@ -3,9 +3,9 @@
 #include "classicframe/pendrel/design_dialog.h"
 #include "classicframe/pendrel/fir_design.h"
 #include "classicframe/pendrel/sine_dialog.h"
-#include "classicframe/shell/zoomed_dc.h"
 #include "classlib/core/cmdui.h"
 #include "classlib/gdi/cdc.h"
+#include "plotting/graph_frame.h"
 #include "resources/classic/pendrel_ids.h"
 
 #include <cmath>
@@ -34,6 +34,21 @@ namespace {
 const char freqLabels[6][3] = {"0", "3", "6", "9", "12", "15"};
 const char levelLabels[7][5] = {"  20", "   0", " -20", " -40", " -60", " -80", "-100"};
 const char* const filterNames[4] = {"LPF", "HPF", "BPF", "BEF"};
+
+const auto freqRows = LabelRows(freqLabels);
+const auto levelRows = LabelRows(levelLabels);
+
+// 0 to 15 kHz, 90 units per 3 kHz; +20 to -100 dB, 45 units per 20 dB. The
+// end labels stand apart from the others.
+const GraphFrame kAmplitudeFrame = {
+    .left = 100, .top = 30, .right = 550, .bottom = 300,
+    .labelFont = CClassicView::kLabelFont,
+    .xTitle = {266, 328, "Frequency [kHz]"},
+    .xTicks = {freqRows, 90, {96, 300}, {92, 300}, {542, 300}},
+    .yTitleFont = CClassicView::kUprightFont,
+    .yTitle = {30, 220, "Amplitude [dB]"},
+    .yTicks = {levelRows, 45, {68, 21}, {66, 21}, {62, 290}},
+};
 
 // Sampling period in seconds: this literal, not exactly 1/30000.
 constexpr double kSamplingPeriod = 0.00003333;
@@ -67,49 +82,7 @@ void CPendrelView::DesignFilter(CDC* pDC)
 
 void CPendrelView::DrawGraphFrame(CDC* pDC)
 {
-    ZoomedDC dc(pDC, m_scaleX, m_scaleY);
-    CFont newFont;
-    CPen newPen;
-
-    dc.Rectangle(100, 30, 550, 300);
-    ZoomedDC::CreateLabelFont(newFont, m_scaleX, 0);
-    CFont* oldFont = pDC->SelectObject(&newFont);
-    dc.TextOut(266, 328, "Frequency [kHz]");
-    newPen.CreatePen(PS_DOT, 1, 0);
-    CPen* oldPen = pDC->SelectObject(&newPen);
-    dc.TextOut(96, 300, freqLabels[0]);
-    for (int i = 1; i <= 4; i++) {
-        dc.MoveTo(90 * i + 100, 30);
-        dc.LineTo(90 * i + 100, 300);
-        dc.TextOut(90 * i + 92, 300, freqLabels[i]);
-    }
-    dc.TextOut(542, 300, freqLabels[5]);
-    pDC->SelectObject(oldPen);
-    newPen.DeleteObject();
-    pDC->SelectObject(oldFont);
-    newFont.DeleteObject();
-
-    ZoomedDC::CreateLabelFont(newFont, m_scaleY, 900);
-    oldFont = pDC->SelectObject(&newFont);
-    dc.TextOut(30, 220, "Amplitude [dB]");
-    pDC->SelectObject(oldFont);
-    newFont.DeleteObject();
-
-    ZoomedDC::CreateLabelFont(newFont, m_scaleX, 0);
-    oldFont = pDC->SelectObject(&newFont);
-    newPen.CreatePen(PS_DOT, 1, 0);
-    oldPen = pDC->SelectObject(&newPen);
-    dc.TextOut(68, 21, levelLabels[0]);
-    for (int i = 1; i <= 5; i++) {
-        dc.MoveTo(100, 45 * i + 30);
-        dc.LineTo(550, 45 * i + 30);
-        dc.TextOut(66, 45 * i + 21, levelLabels[i]);
-    }
-    dc.TextOut(62, 290, levelLabels[6]);
-    pDC->SelectObject(oldPen);
-    newPen.DeleteObject();
-    pDC->SelectObject(oldFont);
-    newFont.DeleteObject();
+    ::DrawGraphFrame(Zoomed(pDC), kAmplitudeFrame);
 }
 
 void CPendrelView::PlotResponse(CDC* pDC)
@@ -130,7 +103,7 @@ void CPendrelView::PlotResponse(CDC* pDC)
 
 void CPendrelView::PlotPoint(CDC* pDC, double frequency, double level)
 {
-    ZoomedDC dc(pDC, m_scaleX, m_scaleY);
+    const ZoomedDC dc = Zoomed(pDC);
     const double k = frequency / 1000;
     const double y = 75 - 2.25 * level;
     if (k == 0) dc.MoveTo(100, y);
@@ -176,29 +149,25 @@ void CPendrelView::PlotTimeResponse(CDC* pDC)
 
 void CPendrelView::PlotInputSample(CDC* pDC, int n, double value)
 {
-    ZoomedDC dc(pDC, m_scaleX, m_scaleY);
+    const ZoomedDC dc = Zoomed(pDC);
     dc.MoveTo(5 * n + 60, 100);
     dc.LineTo(5 * n + 60, 100 - 50 * value);
 }
 
 void CPendrelView::PlotOutputSample(CDC* pDC, int n, double value)
 {
-    ZoomedDC dc(pDC, m_scaleX, m_scaleY);
+    const ZoomedDC dc = Zoomed(pDC);
     dc.MoveTo(5 * n + 60, 250);
     dc.LineTo(5 * n + 60, 250 - 50 * value);
 }
 
 void CPendrelView::DrawWaveformLabels(CDC* pDC)
 {
-    ZoomedDC dc(pDC, m_scaleX, m_scaleY);
-    CFont newFont;
-    ZoomedDC::CreateLabelFont(newFont, m_scaleX, 0);
-    CFont* oldFont = pDC->SelectObject(&newFont);
+    const ZoomedDC dc = Zoomed(pDC);
+    const SelectedFont font(dc, kLabelFont);
     dc.TextOut(6, 90, "Input ");
     dc.TextOut(6, 240, "Output");
     if (m_filterType >= 0 && m_filterType <= 3) dc.TextOut(6, 6, filterNames[m_filterType]);
-    pDC->SelectObject(oldFont);
-    newFont.DeleteObject();
 }
 
 void CPendrelView::ShowTimeResponse(int inputType, double outputScale)

@@ -46,16 +46,6 @@ void CClassicView::OnZoomOut()
     Invalidate(TRUE);
 }
 
-std::optional<int> CClassicView::ZoomX(double c) const
-{
-    return ZoomCoord(c, m_scaleX);
-}
-
-std::optional<int> CClassicView::ZoomY(double c) const
-{
-    return ZoomCoord(c, m_scaleY);
-}
-
 BOOL CClassicView::PreCreateWindow(CREATESTRUCT& cs)
 {
     return CScrollView::PreCreateWindow(cs);

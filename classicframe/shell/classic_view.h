@@ -1,8 +1,9 @@
 #pragma once
 
-#include <optional>
-
+#include "classicframe/shell/zoom.h"
 #include "classlib/docview/cscrollview.h"
+#include "plotting/selected_object.h"
+#include "plotting/zoomed_dc.h"
 
 // What the three classic-frame views share: the scroll sizes set at creation
 // (twice the screen), the zoom state with its two commands, the zoom mapping
@@ -15,9 +16,14 @@ public:
     double m_scaleY = 1.0;
     int m_zoomLevel = 0;  // always within -5..5
 
-    // A logical coordinate zoomed to a device coordinate (x with m_scaleX, y with m_scaleY).
-    std::optional<int> ZoomX(double c) const;
-    std::optional<int> ZoomY(double c) const;
+    // The label and title fonts: "Roman", 20 units high, zoomed like the
+    // coordinates; the title's escapement runs it upward.
+    static constexpr PlotFont kLabelFont = {20, 0, FF_ROMAN | DEFAULT_PITCH, "Roman"};
+    static constexpr PlotFont kUprightFont = {20, 900, FF_ROMAN | DEFAULT_PITCH, "Roman"};
+
+    // The device context drawn through the zoom mapping of the current level
+    // (the factor of m_scaleX and m_scaleY, which are always that level's).
+    ZoomedDC Zoomed(CDC* pDC) const { return ZoomedDC(pDC, ZoomScale(m_zoomLevel)); }
 
     void AssertValid() const override;
     void Dump(CDumpContext& dc) const override;

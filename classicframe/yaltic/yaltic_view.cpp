@@ -1,14 +1,13 @@
 #include "classicframe/yaltic/yaltic_view.h"
 
 #include <cmath>
-#include <cstddef>
 
-#include "classicframe/shell/zoomed_dc.h"
 #include "classicframe/yaltic/coefficient_dialog.h"
 #include "classicframe/yaltic/input_dialog.h"
 #include "classicframe/yaltic/section_response.h"
 #include "classlib/core/cmdui.h"
 #include "classlib/gdi/cdc.h"
+#include "plotting/graph_frame.h"
 #include "resources/classic/yaltic_ids.h"
 
 #define new DEBUG_NEW
@@ -40,52 +39,48 @@ const char phaseLabels[4][5] = {"  0", "-1.2", "-2.4", "-3.6"};
 
 const char* const kUnstableWarning = "このﾃﾞｨｼﾞﾀﾙﾌｨﾙﾀは不安定です．";
 
-}  // namespace
+const auto freqRows = LabelRows(freqLabels);
+const auto wideFreqRows = LabelRows(wideFreqLabels);
+const auto levelRows = LabelRows(levelLabels);
+const auto phaseRows = LabelRows(phaseLabels);
 
-// Where one frequency graph puts its frame, grid and labels (logical units).
-// All three frames span y 50..290 from x 100, with two level grid lines.
-struct FrameLayout {
-    // Entry i of a table of fixed-width strings.
-    struct LabelTable {
-        const char* first;
-        int width;
-        const char* operator[](int i) const { return first + i * width; }
-    };
+// The three frequency graphs span y 50..290 from x 100, 80 units per level
+// step, and leave the current position at the frame's top-left corner for
+// the curve's first segment.
+const TickAxis kFreqTicks = {freqRows, 70, {96, 292}, {96, 292}, {446, 292}};  // 0-15 kHz
+const TickAxis kLevelTicks = {levelRows, 80, {66, 40}, {66, 40}, {62, 280}};    // 0 to -120 dB
 
-    int right;                 // right edge of the frame
-    int freqTitleX, freqTitleY;
-    LabelTable freqLabels;     // gridLines + 2 entries
-    int gridLines, gridStep;   // vertical grid lines at 100 + gridStep * i
-    int firstFreqLabelX;       // label i at firstFreqLabelX + gridStep * i, except the last
-    int lastFreqLabelX;
-    const char* yTitle;
-    int yTitleY;               // x 30
-    LabelTable yLabels;        // 4 entries
-    int yLabelX;               // entries 0..2
-    int lastYLabelX;
+const GraphFrame kAmplitudeFrame = {
+    .left = 100, .top = 50, .right = 450, .bottom = 290,
+    .labelFont = CClassicView::kLabelFont,
+    .xTitle = {230, 320, "Frequency [kHz]"},
+    .xTicks = kFreqTicks,
+    .yTitleFont = CClassicView::kUprightFont,
+    .yTitle = {30, 230, "Amplitude [dB]"},
+    .yTicks = kLevelTicks,
+    .curveStart = PlotPoint{100, 50},
 };
 
-namespace {
-
-template <std::size_t Count, std::size_t Width>
-FrameLayout::LabelTable Labels(const char (&table)[Count][Width])
-{
-    return {table[0], static_cast<int>(Width)};
-}
-
-const FrameLayout kAmplitudeFrame = {
-    450, 230, 320, Labels(freqLabels), 4, 70, 96, 446,
-    "Amplitude [dB]", 230, Labels(levelLabels), 66, 62,
+const GraphFrame kPhaseFrame = {
+    .left = 100, .top = 50, .right = 450, .bottom = 290,
+    .labelFont = CClassicView::kLabelFont,
+    .xTitle = {230, 320, "Frequency [kHz]"},
+    .xTicks = kFreqTicks,
+    .yTitleFont = CClassicView::kUprightFont,
+    .yTitle = {30, 210, "Phase [rad]"},
+    .yTicks = {phaseRows, 80, {68, 40}, {68, 40}, {68, 280}},
+    .curveStart = PlotPoint{100, 50},
 };
 
-const FrameLayout kPhaseFrame = {
-    450, 230, 320, Labels(freqLabels), 4, 70, 96, 446,
-    "Phase [rad]", 210, Labels(phaseLabels), 68, 68,
-};
-
-const FrameLayout kWideAmplitudeFrame = {
-    490, 235, 325, Labels(wideFreqLabels), 5, 65, 92, 482,
-    "Amplitude [dB]", 230, Labels(levelLabels), 66, 62,
+const GraphFrame kWideAmplitudeFrame = {
+    .left = 100, .top = 50, .right = 490, .bottom = 290,
+    .labelFont = CClassicView::kLabelFont,
+    .xTitle = {235, 325, "Frequency [kHz]"},
+    .xTicks = {wideFreqRows, 65, {92, 292}, {92, 292}, {482, 292}},  // -60..60 kHz
+    .yTitleFont = CClassicView::kUprightFont,
+    .yTitle = {30, 230, "Amplitude [dB]"},
+    .yTicks = kLevelTicks,
+    .curveStart = PlotPoint{100, 50},
 };
 
 }  // namespace
@@ -125,68 +120,17 @@ void CYalticView::OnDraw(CDC* pDC)
 
 void CYalticView::DrawAmplitudeFrame(CDC* pDC)
 {
-    DrawFrame(pDC, kAmplitudeFrame);
+    DrawGraphFrame(Zoomed(pDC), kAmplitudeFrame);
 }
 
 void CYalticView::DrawPhaseFrame(CDC* pDC)
 {
-    DrawFrame(pDC, kPhaseFrame);
+    DrawGraphFrame(Zoomed(pDC), kPhaseFrame);
 }
 
 void CYalticView::DrawWideAmplitudeFrame(CDC* pDC)
 {
-    DrawFrame(pDC, kWideAmplitudeFrame);
-}
-
-void CYalticView::DrawFrame(CDC* pDC, const FrameLayout& layout)
-{
-    ZoomedDC dc(pDC, m_scaleX, m_scaleY);
-    CFont newFont;
-    CPen newPen;
-
-    // The frame in the pen and brush the context holds at the call.
-    dc.Rectangle(100, 50, layout.right, 290);
-    ZoomedDC::CreateLabelFont(newFont, m_scaleX, 0);
-    CFont* oldFont = pDC->SelectObject(&newFont);
-    dc.TextOut(layout.freqTitleX, layout.freqTitleY, "Frequency [kHz]");
-    newPen.CreatePen(PS_DOT, 1, 0);
-    CPen* oldPen = pDC->SelectObject(&newPen);
-    dc.TextOut(layout.firstFreqLabelX, 292, layout.freqLabels[0]);
-    for (int i = 1; i <= layout.gridLines; i++) {
-        dc.MoveTo(100 + layout.gridStep * i, 50);
-        dc.LineTo(100 + layout.gridStep * i, 290);
-        dc.TextOut(layout.firstFreqLabelX + layout.gridStep * i, 292, layout.freqLabels[i]);
-    }
-    dc.TextOut(layout.lastFreqLabelX, 292, layout.freqLabels[layout.gridLines + 1]);
-    pDC->SelectObject(oldPen);
-    newPen.DeleteObject();
-    pDC->SelectObject(oldFont);
-    newFont.DeleteObject();
-
-    ZoomedDC::CreateLabelFont(newFont, m_scaleY, 900);
-    oldFont = pDC->SelectObject(&newFont);
-    dc.TextOut(30, layout.yTitleY, layout.yTitle);
-    pDC->SelectObject(oldFont);
-    newFont.DeleteObject();
-
-    ZoomedDC::CreateLabelFont(newFont, m_scaleX, 0);
-    oldFont = pDC->SelectObject(&newFont);
-    newPen.CreatePen(PS_DOT, 1, 0);
-    oldPen = pDC->SelectObject(&newPen);
-    dc.TextOut(layout.yLabelX, 40, layout.yLabels[0]);
-    for (int i = 1; i <= 2; i++) {
-        dc.MoveTo(100, 50 + 80 * i);
-        dc.LineTo(layout.right, 50 + 80 * i);
-        dc.TextOut(layout.yLabelX, 40 + 80 * i, layout.yLabels[i]);
-    }
-    dc.TextOut(layout.lastYLabelX, 280, layout.yLabels[3]);
-    pDC->SelectObject(oldPen);
-    newPen.DeleteObject();
-    pDC->SelectObject(oldFont);
-    newFont.DeleteObject();
-
-    // The curve's first segment starts here.
-    dc.MoveTo(100, 50);
+    DrawGraphFrame(Zoomed(pDC), kWideAmplitudeFrame);
 }
 
 void CYalticView::PlotFrequencyResponse(CDC* pDC)
@@ -217,21 +161,21 @@ void CYalticView::PlotWideAmplitudeResponse(CDC* pDC)
 void CYalticView::PlotAmplitudePoint(CDC* pDC, double frequency, double gain)
 {
     const double k = frequency / 1000.0;
-    ZoomedDC(pDC, m_scaleX, m_scaleY).LineTo(23.333333333333332 * k + 100.0, 50.0 - 2.0 * gain);
+    Zoomed(pDC).LineTo(23.333333333333332 * k + 100.0, 50.0 - 2.0 * gain);
 }
 
 // 80 units per 1.2 rad.
 void CYalticView::PlotPhasePoint(CDC* pDC, double frequency, double phase)
 {
     const double k = frequency / 1000.0;
-    ZoomedDC(pDC, m_scaleX, m_scaleY).LineTo(23.333333333333332 * k + 100.0, 50.0 - 66.66666666666667 * phase);
+    Zoomed(pDC).LineTo(23.333333333333332 * k + 100.0, 50.0 - 66.66666666666667 * phase);
 }
 
 // 65 units per 20 kHz from -60 kHz at x 100.
 void CYalticView::PlotWideAmplitudePoint(CDC* pDC, double frequency, double gain)
 {
     const double k = frequency / 1000.0;
-    ZoomedDC(pDC, m_scaleX, m_scaleY).LineTo((k + 60.0) * 3.25 + 100.0, 50.0 - 2.0 * gain);
+    Zoomed(pDC).LineTo((k + 60.0) * 3.25 + 100.0, 50.0 - 2.0 * gain);
 }
 
 void CYalticView::PlotTimeResponse(CDC* pDC)
@@ -251,7 +195,7 @@ void CYalticView::PlotTimeResponse(CDC* pDC)
 // A stem 50 units high per unit of value above the base line y 100.
 void CYalticView::PlotInputSample(CDC* pDC, int n, double value)
 {
-    ZoomedDC dc(pDC, m_scaleX, m_scaleY);
+    const ZoomedDC dc = Zoomed(pDC);
     const int X = (n + 12) * 5;
     dc.MoveTo(X, 100);
     dc.LineTo(X, -50.0 * value + 100.0);
@@ -260,7 +204,7 @@ void CYalticView::PlotInputSample(CDC* pDC, int n, double value)
 // The same above the base line y 250.
 void CYalticView::PlotOutputSample(CDC* pDC, int n, double value)
 {
-    ZoomedDC dc(pDC, m_scaleX, m_scaleY);
+    const ZoomedDC dc = Zoomed(pDC);
     const int X = (n + 12) * 5;
     dc.MoveTo(X, 250);
     dc.LineTo(X, -50.0 * value + 250.0);
@@ -268,14 +212,10 @@ void CYalticView::PlotOutputSample(CDC* pDC, int n, double value)
 
 void CYalticView::DrawWaveformLabels(CDC* pDC)
 {
-    ZoomedDC dc(pDC, m_scaleX, m_scaleY);
-    CFont newFont;
-    ZoomedDC::CreateLabelFont(newFont, m_scaleX, 0);
-    CFont* oldFont = pDC->SelectObject(&newFont);
+    const ZoomedDC dc = Zoomed(pDC);
+    const SelectedFont font(dc, kLabelFont);
     dc.TextOut(6, 90, "Input ");
     dc.TextOut(6, 240, "Output");
-    pDC->SelectObject(oldFont);
-    newFont.DeleteObject();
 }
 
 void CYalticView::ShowFrequencyGraph(int responseType)

@@ -5,7 +5,6 @@
 
 class CCmdUI;
 class CFont;
-struct FrameLayout;
 
 // yaltic's view: one second-order recursive section in direct form II. It
 // draws the input and output stems of its time response (impulse, step or
@@ -58,8 +57,5 @@ protected:
     CYalticView() = default;
 
 private:
-    // The frame, grid, tick labels and titles of one frequency graph; leaves
-    // the current position at the frame's top-left corner.
-    void DrawFrame(CDC* pDC, const FrameLayout& layout);
     void ShowFrequencyGraph(int responseType);
 };

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "classicframe/shell/zoomed_dc.h"
 #include "classicframe/zorbel/settings_dialog.h"
 #include "classicframe/zorbel/spectrum.h"
 #include "classlib/core/cmdui.h"
 #include "classlib/gdi/cdc.h"
+#include "plotting/graph_frame.h"
 #include "resources/classic/zorbel_ids.h"
 
 #define new DEBUG_NEW
@@ -40,17 +40,27 @@ namespace {
 const char freqLabels[8][4] = {"0", "20", "40", "60", "80", "100", "120", "140"};
 const char levelLabels[6][4] = {" 40", " 20", "  0", "-20", "-40", "-60"};
 
-// By window type 0..4.
-struct SpectrumTitle {
-    int x;
-    const char* text;
+const auto freqRows = LabelRows(freqLabels);
+const auto levelRows = LabelRows(levelLabels);
+
+// 0 to 140 Hz, 65 units per 20 Hz; +40 to -60 dB, 55 units per 20 dB.
+const GraphFrame kSpectrumFrame = {
+    .left = 100, .top = 30, .right = 555, .bottom = 305,
+    .labelFont = CClassicView::kLabelFont,
+    .xTitle = {270, 332, "Frequency [Hz]"},
+    .xTicks = {freqRows, 65, {95, 307}, {92, 307}, {547, 307}},
+    .yTitleFont = CClassicView::kUprightFont,
+    .yTitle = {30, 225, "Amplitude [dB]"},
+    .yTicks = {levelRows, 55, {67, 22}, {67, 22}, {67, 297}},
 };
-const SpectrumTitle spectrumTitles[5] = {
-    {150, "Amplitude spectrum using a rectangular window"},
-    {160, "Amplitude spectrum using a Hanning window"},
-    {160, "Amplitude spectrum using a Hamming window"},
-    {160, "Amplitude spectrum using a Blackman window"},
-    {160, "Amplitude spectrum using a Bartlett window"},
+
+// The spectrum's title by window type 0..4.
+const PlotText spectrumTitles[5] = {
+    {150, 4, "Amplitude spectrum using a rectangular window"},
+    {160, 4, "Amplitude spectrum using a Hanning window"},
+    {160, 4, "Amplitude spectrum using a Hamming window"},
+    {160, 4, "Amplitude spectrum using a Blackman window"},
+    {160, 4, "Amplitude spectrum using a Bartlett window"},
 };
 const char* const windowCaptions[5] = {
     "Rectangular windowed", "Hanning windowed", "Hamming windowed", "Blackman windowed", "Bartlett windowed",
@@ -89,53 +99,9 @@ TestSignal CZorbelView::Signal() const
 
 void CZorbelView::DrawGraphFrame(CDC* pDC)
 {
-    ZoomedDC dc(pDC, m_scaleX, m_scaleY);
-    CFont newFont;
-    CPen newPen;
-
-    dc.Rectangle(100, 30, 555, 305);
-    ZoomedDC::CreateLabelFont(newFont, m_scaleX, 0);
-    CFont* oldFont = pDC->SelectObject(&newFont);
-    dc.TextOut(270, 332, "Frequency [Hz]");
-    if (IsWindowType(m_windowType)) {
-        const SpectrumTitle& title = spectrumTitles[m_windowType];
-        dc.TextOut(title.x, 4, title.text);
-    }
-    newPen.CreatePen(PS_DOT, 1, 0);
-    CPen* oldPen = pDC->SelectObject(&newPen);
-    dc.TextOut(95, 307, freqLabels[0]);
-    for (int i = 1; i <= 6; i++) {  // every 20 Hz
-        dc.MoveTo(65 * i + 100, 30);
-        dc.LineTo(65 * i + 100, 305);
-        dc.TextOut(65 * i + 92, 307, freqLabels[i]);
-    }
-    dc.TextOut(547, 307, freqLabels[7]);
-    pDC->SelectObject(oldPen);
-    newPen.DeleteObject();
-    pDC->SelectObject(oldFont);
-    newFont.DeleteObject();
-
-    ZoomedDC::CreateLabelFont(newFont, m_scaleY, 900);
-    oldFont = pDC->SelectObject(&newFont);
-    dc.TextOut(30, 225, "Amplitude [dB]");
-    pDC->SelectObject(oldFont);
-    newFont.DeleteObject();
-
-    ZoomedDC::CreateLabelFont(newFont, m_scaleY, 0);
-    oldFont = pDC->SelectObject(&newFont);
-    newPen.CreatePen(PS_DOT, 1, 0);
-    oldPen = pDC->SelectObject(&newPen);
-    dc.TextOut(67, 22, levelLabels[0]);
-    for (int i = 1; i <= 4; i++) {  // every 20 dB
-        dc.MoveTo(100, 55 * i + 30);
-        dc.LineTo(555, 55 * i + 30);
-        dc.TextOut(67, 55 * i + 22, levelLabels[i]);
-    }
-    dc.TextOut(67, 297, levelLabels[5]);
-    pDC->SelectObject(oldPen);
-    newPen.DeleteObject();
-    pDC->SelectObject(oldFont);
-    newFont.DeleteObject();
+    GraphFrame frame = kSpectrumFrame;
+    if (IsWindowType(m_windowType)) frame.title = spectrumTitles[m_windowType];
+    ::DrawGraphFrame(Zoomed(pDC), frame);
 }
 
 void CZorbelView::PlotSpectrum(CDC* pDC)
@@ -149,7 +115,7 @@ void CZorbelView::PlotSpectrum(CDC* pDC)
 
 void CZorbelView::PlotSpectrumLine(CDC* pDC, double frequency, double level)
 {
-    ZoomedDC dc(pDC, m_scaleX, m_scaleY);
+    const ZoomedDC dc = Zoomed(pDC);
     const double x = 3.25 * frequency + 100.0;
     dc.MoveTo(x, 305);
     dc.LineTo(x, 140.0 - 2.75 * level);
@@ -176,7 +142,7 @@ void CZorbelView::PlotSignal(CDC* pDC)
 
 void CZorbelView::PlotInputSample(CDC* pDC, int i, double value)
 {
-    ZoomedDC dc(pDC, m_scaleX, m_scaleY);
+    const ZoomedDC dc = Zoomed(pDC);
     const double x = 3 * i + 180;
     dc.MoveTo(x, 100);
     dc.LineTo(x, -50.0 * value + 100.0);
@@ -184,7 +150,7 @@ void CZorbelView::PlotInputSample(CDC* pDC, int i, double value)
 
 void CZorbelView::PlotOutputSample(CDC* pDC, int i, double value)
 {
-    ZoomedDC dc(pDC, m_scaleX, m_scaleY);
+    const ZoomedDC dc = Zoomed(pDC);
     const double x = 3 * i + 180;
     dc.MoveTo(x, 270);
     dc.LineTo(x, -50.0 * value + 270.0);
@@ -192,16 +158,12 @@ void CZorbelView::PlotOutputSample(CDC* pDC, int i, double value)
 
 void CZorbelView::DrawWaveformLabels(CDC* pDC)
 {
-    ZoomedDC dc(pDC, m_scaleX, m_scaleY);
-    CFont newFont;
-    ZoomedDC::CreateLabelFont(newFont, m_scaleX, 0);
-    CFont* oldFont = pDC->SelectObject(&newFont);
+    const ZoomedDC dc = Zoomed(pDC);
+    const SelectedFont font(dc, kLabelFont);
     if (IsTransformSize(m_pointCount)) dc.TextOut(6, 6, "N=" + std::to_string(m_pointCount));
     dc.TextOut(6, 90, "Signal waveform");
     if (IsWindowType(m_windowType)) dc.TextOut(6, 250, windowCaptions[m_windowType]);
     dc.TextOut(6, 270, "signal waveform");
-    pDC->SelectObject(oldFont);
-    newFont.DeleteObject();
 }
 
 void CZorbelView::SetWindowType(int windowType)

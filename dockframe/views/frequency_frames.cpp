@@ -1,8 +1,5 @@
 #include "dockframe/views/frequency_frames.h"
 
-#include <array>
-#include <cstddef>
-
 namespace {
 
 // Tick labels: fixed-width narrow strings, each NUL-terminated within its width
@@ -12,31 +9,52 @@ constexpr char velmorFreqLabels[7][4] = {"-60", "-40", "-20", "0", "20", "40", "
 constexpr char levelLabels[4][4] = {"  0", "-10", "-20", "-30"};                     // dB
 constexpr char phaseLevelLabels[4][5] = {"  0", "-0.4", "-0.8", "-1.2"};             // rad
 
-template <std::size_t N, std::size_t W>
-constexpr std::array<const char*, N> Rows(const char (&table)[N][W])
-{
-    std::array<const char*, N> rows{};
-    for (std::size_t i = 0; i < N; ++i) rows[i] = table[i];
-    return rows;
-}
+constexpr auto freqRows = LabelRows(freqLabels);
+constexpr auto velmorFreqRows = LabelRows(velmorFreqLabels);
+constexpr auto levelRows = LabelRows(levelLabels);
+constexpr auto phaseLevelRows = LabelRows(phaseLevelLabels);
 
-constexpr auto freqRows = Rows(freqLabels);
-constexpr auto velmorFreqRows = Rows(velmorFreqLabels);
-constexpr auto levelRows = Rows(levelLabels);
-constexpr auto phaseLevelRows = Rows(phaseLevelLabels);
+constexpr PlotFont yTitleFont = {18, 900, DEFAULT_PITCH | FF_MODERN, "Courie"};
+
+// 0 to 15 kHz: a tick every 70 pixels.
+constexpr TickAxis freqTicks = {freqRows, 70, {96, 295}, {96, 295}, {446, 295}};
 
 constexpr GraphFrame CurveFromBottomLeft(GraphFrame frame)
 {
-    frame.curveStartY = 290;
+    frame.curveStart = PlotPoint{100, 290};
     return frame;
 }
 
 }  // namespace
 
-// One row per frame: frame right, x title x; x labels, first label x, grid step;
-// y title, its x and y; y labels, first label x, other labels x, first label y;
-// curve start y.
-constexpr GraphFrame rudFrame = {450, 230, freqRows, 96, 70, "Amplitude [dB]", 30, 245, levelRows, 67, 67, 43, 50};
-constexpr GraphFrame velmorFrame = {490, 235, velmorFreqRows, 92, 65, "Amplitude [dB]", 30, 240, levelRows, 67, 62, 41, 50};
+constexpr GraphFrame rudFrame = {
+    .left = 100, .top = 50, .right = 450, .bottom = 290,
+    .xTitle = {230, 320, "Frequency [kHz]"},
+    .xTicks = freqTicks,
+    .yTitleFont = yTitleFont,
+    .yTitle = {30, 245, "Amplitude [dB]"},
+    .yTicks = {levelRows, 80, {67, 43}, {67, 43}, {67, 283}},
+    .curveStart = PlotPoint{100, 50},
+};
+
+constexpr GraphFrame velmorFrame = {
+    .left = 100, .top = 50, .right = 490, .bottom = 290,
+    .xTitle = {235, 320, "Frequency [kHz]"},
+    .xTicks = {velmorFreqRows, 65, {92, 295}, {92, 295}, {482, 295}},
+    .yTitleFont = yTitleFont,
+    .yTitle = {30, 240, "Amplitude [dB]"},
+    .yTicks = {levelRows, 80, {67, 41}, {62, 41}, {62, 281}},
+    .curveStart = PlotPoint{100, 50},
+};
+
 constexpr GraphFrame quistalFrame = CurveFromBottomLeft(rudFrame);
-constexpr GraphFrame phaseFrame = {450, 230, freqRows, 96, 70, "Phase [rad]", 25, 235, phaseLevelRows, 63, 56, 40, 50};
+
+constexpr GraphFrame phaseFrame = {
+    .left = 100, .top = 50, .right = 450, .bottom = 290,
+    .xTitle = {230, 320, "Frequency [kHz]"},
+    .xTicks = freqTicks,
+    .yTitleFont = yTitleFont,
+    .yTitle = {25, 235, "Phase [rad]"},
+    .yTicks = {phaseLevelRows, 80, {63, 40}, {56, 40}, {56, 280}},
+    .curveStart = PlotPoint{100, 50},
+};

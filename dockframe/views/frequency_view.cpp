@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "dockframe/views/graph_frame.h"
-#include "dockframe/views/plot_line.h"
+#include "plotting/graph_frame.h"
+#include "plotting/zoomed_dc.h"
 
 CFrequencyView::CFrequencyView(const GraphFrame& frame) : m_frame(&frame) {}
 
 void CFrequencyView::DrawGraphFrame(CDC* pDC)
 {
-    ::DrawGraphFrame(pDC, *m_frame);
+    ::DrawGraphFrame(ZoomedDC(pDC), *m_frame);
 }
 
 void CFrequencyView::DrawResponse(CDC* pDC)
@@ -44,5 +44,5 @@ void CFrequencyView::PlotOn15kHzAxis(CDC* pDC, double frequency, double value, d
     const double k = frequency / 1000.0;  // kHz
     const double y = 50.0 - pixelsPerUnit * value;
     const double x = 23.333333333333332 * k + 100.0;  // the double nearest 70/3: 70 pixels per 3 kHz
-    LineToTruncated(pDC, x, y);
+    ZoomedDC(pDC).LineTo(x, y);
 }

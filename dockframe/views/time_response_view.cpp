@@ -1,7 +1,6 @@
 #include "dockframe/views/time_response_view.h"
 
-#include "classlib/gdi/cdc.h"
-#include "dockframe/views/plot_line.h"
+#include "plotting/zoomed_dc.h"
 
 namespace {
 
@@ -13,7 +12,7 @@ constexpr int inputBase = 100;
 void PlotStem(CDC* pDC, int n, double value, int base)
 {
     pDC->MoveTo(6 * (n + 1), base);
-    LineToTruncated(pDC, 6 * (n + 1), -50.0 * value + base);
+    ZoomedDC(pDC).LineTo(6 * (n + 1), -50.0 * value + base);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "dockframe/views/velmor_view.h"
 
 #include "dockframe/views/frequency_frames.h"
-#include "dockframe/views/plot_line.h"
+#include "plotting/zoomed_dc.h"
 
 IMPLEMENT_DYNCREATE(CvelmorView, CView)
 
@@ -17,5 +17,5 @@ void CvelmorView::PlotPoint(CDC* pDC, double frequency, double value)
     const double k = frequency / 1000.0;  // kHz
     const double y = 50.0 - 8.0 * value;  // 8 pixels per dB
     const double x = (k + 60.0) * 3.25 + 100.0;  // 65 pixels per 20 kHz from -60 kHz at x = 100
-    LineToTruncated(pDC, x, y);
+    ZoomedDC(pDC).LineTo(x, y);
 }

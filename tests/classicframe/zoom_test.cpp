@@ -5,6 +5,7 @@
 
 #include "classicframe/shell/classic_view.h"
 #include "classicframe/shell/zoom.h"
+#include "plotting/zoomed_dc.h"
 
 namespace {
 
