@@ -7,6 +7,7 @@
 
 #include "classlib/app/cwinapp.h"
 #include "classlib/frame/cframewnd.h"
+#include "classlib/panes/context_menu.h"
 #include "classlib/res/resource_set.h"
 
 namespace {
@@ -86,7 +87,7 @@ BOOL CContextMenuManager::ShowPopupMenu(UINT uiMenuResId, int x, int y, CWnd* pW
             widget, [alive, target, id] { if (alive) target->SendMessage(WM_COMMAND, id); }, Qt::QueuedConnection);
     };
     AddItems(m_open, popup->items, send);
-    QPoint at(x, y);
+    QPoint at = ContextMenuPoint(x, y, pWndOwner ? pWndOwner->GetWidget() : nullptr);
     if (bRightAlign) at.rx() -= m_open->sizeHint().width();
     m_open->popup(at);
     return TRUE;

@@ -59,6 +59,7 @@ BOOL CTreeCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
 {
     QWidget* parent = AfxChildParentWidget(pParentWnd);
     if (GetWidget() || !parent) return FALSE;
+    WatchContextMenuKeys();
     auto* widget = new TreeWidget(this, parent);
     widget->setHeaderHidden(true);
     widget->setColumnCount(1);

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QMenu>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -319,11 +320,19 @@ TEST_F(TreePaneTest, ContextMenuOverTreeSelectsTheItemUnderTheMouse)
         tree.SelectItem(first);
         p.pane->GetClientWidget()->setFocus();
         previous = p.lastMenu();
-        SendContextMenu(*p.pane, tree, -1, -1);
+        // Shift+F10 asks from the keyboard as the menu key does: the pane gets (-1, -1).
+        QTest::keyClick(tree.GetWidget(), Qt::Key_F10, Qt::ShiftModifier);
         EXPECT_EQ(tree.GetSelectedItem(), first);
         EXPECT_NE(p.lastMenu(), previous);
         // The tree is its window's focus widget (the window need not be the active one).
         EXPECT_EQ(tree.GetWidget()->window()->focusWidget(), tree.GetWidget());
+        // The menu opens just under the selected item, not at the screen's corner.
+        RECT r;
+        ASSERT_TRUE(tree.GetItemRect(first, &r, FALSE));
+        POINT under{r.left, r.bottom};
+        tree.ClientToScreen(&under);
+        ASSERT_NE(p.lastMenu(), nullptr);
+        EXPECT_EQ(p.lastMenu()->pos(), QPoint(under.x, under.y));
         CloseMenus();
 
         // Anywhere else in the pane: the pane's standard handling, no menu.
