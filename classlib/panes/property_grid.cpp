@@ -1,5 +1,6 @@
 #include "classlib/panes/property_grid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -140,6 +141,7 @@ QWidget* MakeButtonEditor(CMFCPropertyGridProperty* prop, QWidget* parent)
             if (typed != prop->GetValue().TextValue()) prop->SetValue(COleVariant(typed.c_str()));
         });
         layout->addWidget(edit, 1);
+        row->setFocusProxy(edit);
     } else {
         layout->addWidget(new QLabel(text, row), 1);
     }
@@ -180,6 +182,8 @@ QWidget* MakeEditor(CMFCPropertyGridProperty* prop, QWidget* parent)
         auto* spin = new QSpinBox(parent);
         // The spin box keeps typed and stepped values inside the range.
         spin->setRange(prop->GetSpinMin(), prop->GetSpinMax());
+        // The value is taken when typing ends (Enter, focus leaving), not at every digit.
+        spin->setKeyboardTracking(false);
         spin->setValue(value.LongValue());
         QObject::connect(spin, &QSpinBox::valueChanged, spin, [prop](int v) { prop->SetValue(COleVariant(static_cast<long>(v))); });
         return spin;
@@ -334,6 +338,14 @@ void CMFCPropertyGridCtrl::Rebuild()
     if (!tree || !GetWidget()) return;
     m_rebuilding = true;
     const CMFCPropertyGridProperty* current = PropertyOf(tree->currentItem());
+    // The editor being used goes with the rows; its successor takes the keyboard focus.
+    const CMFCPropertyGridProperty* focused = nullptr;
+    if (const QWidget* focus = QApplication::focusWidget(); focus && tree->isAncestorOf(focus)) {
+        for (QTreeWidgetItemIterator it(tree); *it && !focused; ++it) {
+            const QWidget* editor = tree->itemWidget(*it, 1);
+            if (editor && (editor == focus || editor->isAncestorOf(focus))) focused = PropertyOf(*it);
+        }
+    }
     tree->clear();
     QTreeWidgetItem* currentItem = nullptr;
     const std::function<void(CMFCPropertyGridProperty*, QTreeWidgetItem*)> add = [&](CMFCPropertyGridProperty* prop,
@@ -383,6 +395,9 @@ void CMFCPropertyGridCtrl::Rebuild()
     if (currentItem) tree->setCurrentItem(currentItem);
     // Until the user drags the divider, the name column is as wide as the widest name shown.
     if (!m_leftColumnDragged) tree->header()->resizeSection(0, tree->NameColumnHint());
+    if (focused) {
+        if (QWidget* editor = GetValueEditor(focused)) editor->setFocus(Qt::OtherFocusReason);
+    }
     m_rebuilding = false;
 }
 
