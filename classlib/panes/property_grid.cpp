@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QTreeWidget>
