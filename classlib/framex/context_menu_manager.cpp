@@ -8,6 +8,7 @@
 #include "classlib/app/cwinapp.h"
 #include "classlib/core/cmdui.h"
 #include "classlib/frame/cframewnd.h"
+#include "classlib/panes/context_menu.h"
 #include "classlib/res/resource_set.h"
 
 namespace {
@@ -106,7 +107,7 @@ BOOL CContextMenuManager::ShowPopupMenu(UINT uiMenuResId, int x, int y, CWnd* pW
     AddItems(m_open, popup->items, send);
     CWnd* target = bOwnMessage ? pWndOwner : AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr;
     if (target) UpdateItems(m_open, target);
-    QPoint at(x, y);
+    QPoint at = ContextMenuPoint(x, y, pWndOwner ? pWndOwner->GetWidget() : nullptr);
     if (bRightAlign) at.rx() -= m_open->sizeHint().width();
     m_open->popup(at);
     return TRUE;

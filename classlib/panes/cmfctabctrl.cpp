@@ -1,11 +1,113 @@
 #include "classlib/panes/cmfctabctrl.h"
 
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSizeGrip>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "classlib/panes/child_parent.h"
 #include "classlib/panes/window_pos.h"
 
 IMPLEMENT_DYNAMIC(CMFCTabCtrl, CWnd)
+
+namespace {
+
+// Where a drag ends: the floating window and the mouse's screen point.
+using DropHandler = std::function<void(QWidget*, QPoint)>;
+
+// The tab row: a detachable tab dragged out of it is detached and its window
+// follows the mouse until the button is released.
+class DetachingTabBar : public QTabBar {
+public:
+    DetachingTabBar(QWidget* parent, std::function<QWidget*(int, QPoint)> detach, DropHandler dropped)
+        : QTabBar(parent), m_detach(std::move(detach)), m_dropped(std::move(dropped))
+    {
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        m_pressTab = event->button() == Qt::LeftButton ? tabAt(event->position().toPoint()) : -1;
+        QTabBar::mousePressEvent(event);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        const QPoint global = event->globalPosition().toPoint();
+        if (m_floating) {
+            m_floating->move(global - kGrab);
+            return;
+        }
+        const int margin = QApplication::startDragDistance();
+        if ((event->buttons() & Qt::LeftButton) && m_pressTab >= 0 &&
+            !rect().adjusted(-margin, -margin, margin, margin).contains(event->position().toPoint())) {
+            const int tab = m_pressTab;
+            m_pressTab = -1;
+            m_floating = m_detach(tab, global - kGrab);
+            if (m_floating) return;
+        }
+        QTabBar::mouseMoveEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        m_pressTab = -1;
+        if (QWidget* floating = m_floating) {
+            m_floating = nullptr;
+            m_dropped(floating, event->globalPosition().toPoint());
+            return;
+        }
+        QTabBar::mouseReleaseEvent(event);
+    }
+
+private:
+    static constexpr QPoint kGrab{24, 8};  // the mouse's place on the floating window's caption
+    std::function<QWidget*(int, QPoint)> m_detach;
+    DropHandler m_dropped;
+    QWidget* m_floating = nullptr;
+    int m_pressTab = -1;
+};
+
+// The caption of a detached tab's window: dragging it moves the window.
+class DetachedCaption : public QLabel {
+public:
+    DetachedCaption(const QString& text, QWidget* parent, DropHandler dropped)
+        : QLabel(text, parent), m_dropped(std::move(dropped))
+    {
+        setObjectName(QStringLiteral("detached_tab_caption"));
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Button);
+        setForegroundRole(QPalette::ButtonText);
+        setMargin(3);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton) m_grab = event->globalPosition().toPoint() - window()->pos();
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (m_grab) window()->move(event->globalPosition().toPoint() - *m_grab);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (!m_grab || event->button() != Qt::LeftButton) return;
+        m_grab.reset();
+        m_dropped(window(), event->globalPosition().toPoint());
+    }
+
+private:
+    DropHandler m_dropped;
+    std::optional<QPoint> m_grab;
+};
+
+}  // namespace
 
 CMFCTabCtrl::CMFCTabCtrl() = default;
 CMFCTabCtrl::~CMFCTabCtrl() = default;
@@ -15,6 +117,14 @@ BOOL CMFCTabCtrl::Create(Style style, const RECT& rect, CWnd* pParentWnd, UINT n
     QWidget* parent = AfxChildParentWidget(pParentWnd);
     if (GetWidget() || !parent) return FALSE;
     auto* tabs = new QTabWidget(parent);
+    const DropHandler dropped = [this](QWidget* window, QPoint at) { Reattach(window, CPoint(at.x(), at.y())); };
+    auto* bar = new DetachingTabBar(
+        tabs, [this](int tab, QPoint at) { return Detach(tab, CPoint(at.x(), at.y())); }, dropped);
+    // QTabWidget::setTabBar is protected: the bar goes in through a derived class.
+    struct TabBarSetter : QTabWidget {
+        static void Set(QTabWidget* widget, QTabBar* tabBar) { (widget->*(&TabBarSetter::setTabBar))(tabBar); }
+    };
+    TabBarSetter::Set(tabs, bar);
     tabs->setTabPosition(location == LOCATION_BOTTOM ? QTabWidget::South : QTabWidget::North);
     tabs->setDocumentMode(style == STYLE_FLAT);
     tabs->setTabsClosable(bCloseBtn != FALSE);
@@ -32,10 +142,65 @@ void CMFCTabCtrl::AddTab(CWnd* pTabWnd, const char* lpszTabLabel, UINT uiImageId
 {
     auto* tabs = static_cast<QTabWidget*>(GetWidget());
     if (!tabs || !pTabWnd || !pTabWnd->GetWidget()) return;
-    tabs->addTab(pTabWnd->GetWidget(), QString::fromUtf8(lpszTabLabel ? lpszTabLabel : ""));
+    const std::string label = lpszTabLabel ? lpszTabLabel : "";
+    tabs->addTab(pTabWnd->GetWidget(), QString::fromStdString(label));
     // A page reports to the tab control's parent, the window that holds the tabs.
     AfxSetOwner(*pTabWnd, m_pParentWnd);
-    m_tabs.push_back({pTabWnd, uiImageId, bDetachable});
+    m_tabs.push_back({pTabWnd, label, uiImageId, bDetachable});
+}
+
+QWidget* CMFCTabCtrl::Detach(int iTab, CPoint ptScreen)
+{
+    auto* tabs = static_cast<QTabWidget*>(GetWidget());
+    if (!tabs || iTab < 0 || iTab >= GetTabsNum() || !m_tabs[static_cast<std::size_t>(iTab)].detachable) return nullptr;
+    const Tab tab = m_tabs[static_cast<std::size_t>(iTab)];
+    QWidget* page = tab.wnd->GetWidget();
+    if (!page) return nullptr;
+    const QSize size = page->size();
+    tabs->removeTab(iTab);
+    m_tabs.erase(m_tabs.begin() + iTab);
+
+    // A window of the tab control's widget, so that it goes with the control.
+    auto* window = new QFrame(tabs, Qt::Tool | Qt::FramelessWindowHint);
+    window->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+    layout->addWidget(new DetachedCaption(QString::fromStdString(tab.label), window,
+                                          [this](QWidget* w, QPoint at) { Reattach(w, CPoint(at.x(), at.y())); }));
+    layout->addWidget(page, 1);
+    layout->addWidget(new QSizeGrip(window), 0, Qt::AlignRight | Qt::AlignBottom);
+    page->show();
+    window->resize(std::max(size.width(), 200), std::max(size.height(), 100) + 40);
+    window->move(ptScreen.x, ptScreen.y);
+    window->show();
+    m_detached.push_back({tab, window});
+    return window;
+}
+
+void CMFCTabCtrl::Reattach(QWidget* window, CPoint ptScreen)
+{
+    auto* tabs = static_cast<QTabWidget*>(GetWidget());
+    const auto it = std::find_if(m_detached.begin(), m_detached.end(),
+                                 [window](const DetachedTab& d) { return d.window == window; });
+    if (!tabs || it == m_detached.end()) return;
+    // The tab area: the row of tabs across the control, or the whole control when no tab is left.
+    const QPoint at = tabs->mapFromGlobal(QPoint(ptScreen.x, ptScreen.y));
+    const QTabBar* bar = tabs->tabBar();
+    const QRect area = tabs->count() > 0 ? QRect(0, bar->geometry().top(), tabs->width(), bar->height()) : tabs->rect();
+    if (!area.contains(at)) return;
+
+    const Tab tab = it->tab;
+    m_detached.erase(it);
+    QWidget* page = tab.wnd->GetWidget();
+    int index = bar->tabAt(bar->mapFrom(tabs, at));
+    if (index < 0) index = tabs->count();
+    if (page) {
+        tabs->insertTab(index, page, QString::fromStdString(tab.label));
+        m_tabs.insert(m_tabs.begin() + index, tab);
+        tabs->setCurrentIndex(index);
+    }
+    window->deleteLater();
 }
 
 int CMFCTabCtrl::GetTabsNum() const

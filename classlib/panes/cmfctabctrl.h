@@ -7,6 +7,9 @@
 
 // A tab control whose pages are windows: each tab shows one window, the
 // active tab's. Pages created with the tab control as their parent move into it when added.
+// A detachable tab dragged out of the tab row leaves the control and becomes a
+// floating window of its own; that window dropped by its caption on the tab
+// area comes back as a tab. The tab functions count only the tabs in the control.
 class CMFCTabCtrl : public CWnd {
     DECLARE_DYNAMIC(CMFCTabCtrl)
 public:
@@ -37,10 +40,20 @@ public:
 private:
     struct Tab {
         CWnd* wnd;
+        std::string label;
         UINT image;
         BOOL detachable;
     };
+    // A tab out of the control, in its floating window (a window of the tab control's widget).
+    struct DetachedTab {
+        Tab tab;
+        QWidget* window;
+    };
+    QWidget* Detach(int iTab, CPoint ptScreen);
+    void Reattach(QWidget* window, CPoint ptScreen);
+
     std::vector<Tab> m_tabs;
+    std::vector<DetachedTab> m_detached;
     CWnd* m_pParentWnd = nullptr;
     Style m_style = STYLE_3D;
     Location m_location = LOCATION_BOTTOM;

@@ -1,6 +1,10 @@
 #include "classlib/panes/ctreectrl.h"
 
 #include <QContextMenuEvent>
+#include <QCursor>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QTreeWidget>
 
 #include "classlib/panes/child_parent.h"
@@ -8,6 +12,7 @@
 #include "classlib/panes/context_menu.h"
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
+IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)
 
 namespace {
 
@@ -16,7 +21,11 @@ constexpr int kSelectedImageRole = Qt::UserRole + 1;
 
 class TreeWidget : public QTreeWidget {
 public:
-    TreeWidget(CTreeCtrl* tree, QWidget* parent) : QTreeWidget(parent), m_tree(tree) {}
+    TreeWidget(CTreeCtrl* tree, QWidget* parent) : QTreeWidget(parent), m_tree(tree)
+    {
+        // Mouse moves without a button end a tip as the mouse leaves its item.
+        viewport()->setMouseTracking(true);
+    }
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override
@@ -24,9 +33,93 @@ protected:
         if (CWnd* parent = m_tree->GetParent()) AfxSendContextMenu(*parent, *m_tree, *event);
     }
 
+    bool viewportEvent(QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ToolTip:
+            ShowTip(static_cast<QHelpEvent*>(event)->pos());
+            return true;
+        case QEvent::MouseMove:
+            if (itemAt(static_cast<QMouseEvent*>(event)->position().toPoint()) != m_tipItem) HideTip();
+            break;
+        case QEvent::Leave:
+            // Showing the tip over the item makes a leave of its own; the mouse is still here.
+            if (!viewport()->rect().contains(viewport()->mapFromGlobal(QCursor::pos()))) HideTip();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+            HideTip();
+            break;
+        default:
+            break;
+        }
+        return QTreeWidget::viewportEvent(event);
+    }
+
 private:
+    // The item's whole text over the item, when the tree's edge cuts it.
+    void ShowTip(QPoint pos)
+    {
+        QTreeWidgetItem* item = itemAt(pos);
+        CToolTipCtrl* tip = m_tree->GetToolTips();
+        auto* label = tip ? qobject_cast<QLabel*>(tip->GetWidget()) : nullptr;
+        if (!item || !label) return HideTip();
+        const QRect rect = visualItemRect(item);
+        const QFont font = item->data(0, Qt::FontRole).isValid() ? item->font(0) : this->font();
+        // The width the item's delegate asks for, against the width the item is given.
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        const QModelIndex index = indexFromItem(item);
+        const int wanted = itemDelegateForIndex(index)->sizeHint(option, index).width();
+        if (rect.left() + wanted <= std::min(rect.right() + 1, viewport()->width())) return HideTip();
+        // The tip's text lies over the item's text.
+        option.rect = rect;
+        option.text = item->text(0);
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        if (!item->data(0, Qt::DecorationRole).isNull()) {
+            option.features |= QStyleOptionViewItem::HasDecoration;
+            option.decorationSize = QSize(16, rect.height());
+        }
+        const int textLeft = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this).left();
+        label->setFont(font);
+        label->setText(item->text(0));
+        label->adjustSize();
+        label->move(viewport()->mapToGlobal(QPoint(textLeft - label->indent() - label->margin() - label->frameWidth(),
+                                                   rect.top())));
+        m_tipItem = item;
+        label->show();
+        NMHDR header;
+        header.hwndFrom = label;
+        header.idFrom = m_tree->GetDlgCtrlID();
+        header.code = TTN_SHOW;
+        LRESULT result = 0;
+        m_tree->OnNotify(header.idFrom, reinterpret_cast<LPARAM>(&header), &result);
+    }
+
+    void HideTip()
+    {
+        m_tipItem = nullptr;
+        if (CToolTipCtrl* tip = m_tree->GetToolTips()) {
+            if (QWidget* label = tip->GetWidget()) label->hide();
+        }
+    }
+
     CTreeCtrl* m_tree;
+    QTreeWidgetItem* m_tipItem = nullptr;
 };
+
+QLabel* MakeToolTipWindow(QWidget* tree)
+{
+    // Over the item itself, so the mouse goes through it to the tree.
+    auto* label = new QLabel(tree, Qt::ToolTip | Qt::WindowTransparentForInput);
+    label->setForegroundRole(QPalette::ToolTipText);
+    label->setBackgroundRole(QPalette::ToolTipBase);
+    label->setAutoFillBackground(true);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setMargin(1);
+    label->setIndent(3);
+    return label;
+}
 
 QTreeWidgetItem* ItemOf(HTREEITEM hItem)
 {
@@ -59,6 +152,7 @@ BOOL CTreeCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
 {
     QWidget* parent = AfxChildParentWidget(pParentWnd);
     if (GetWidget() || !parent) return FALSE;
+    WatchContextMenuKeys();
     auto* widget = new TreeWidget(this, parent);
     widget->setHeaderHidden(true);
     widget->setColumnCount(1);
@@ -70,7 +164,18 @@ BOOL CTreeCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
     m_nID = nID;
     m_dwStyle = dwStyle;
     AttachWidget(widget);
+    m_toolTip.AttachWidget(MakeToolTipWindow(widget));
     return TRUE;
+}
+
+CToolTipCtrl* CTreeCtrl::GetToolTips()
+{
+    return m_toolTip.GetWidget() ? &m_toolTip : nullptr;
+}
+
+BOOL CTreeCtrl::OnNotify(WPARAM, LPARAM, LRESULT*)
+{
+    return FALSE;
 }
 
 HTREEITEM CTreeCtrl::InsertItem(const char* lpszItem, int nImage, int nSelectedImage, HTREEITEM hParent,

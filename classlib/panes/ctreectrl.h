@@ -26,9 +26,24 @@ using HTREEITEM = TreeItemHandle*;
 inline const HTREEITEM TVI_ROOT = reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x10000));
 inline const HTREEITEM TVI_LAST = reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x0FFFE));
 
+// A notification's header: the sending window, its id and the code.
+struct NMHDR {
+    void* hwndFrom = nullptr;
+    UINT_PTR idFrom = 0;
+    UINT code = 0;
+};
+// A tooltip is about to show.
+constexpr UINT TTN_SHOW = static_cast<UINT>(-521);
+
+// A tooltip window.
+class CToolTipCtrl : public CWnd {
+    DECLARE_DYNAMIC(CToolTipCtrl)
+};
+
 // A tree of text items with images from an image list. A context-menu
 // request over the tree goes to the tree's parent window with the tree as
-// the window clicked.
+// the window clicked. An item whose text is cut at the tree's edge shows
+// its whole text in the tree's tooltip while the mouse rests on it.
 class CTreeCtrl : public CWnd {
     DECLARE_DYNAMIC(CTreeCtrl)
 public:
@@ -69,9 +84,16 @@ public:
     BOOL GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) const;
     void SetFocus();
 
+    // The tree's tooltip window, nullptr before the tree is created.
+    CToolTipCtrl* GetToolTips();
+    // Notifications of the tree's own windows (its tooltip sends TTN_SHOW as it
+    // shows); lParam points at an NMHDR. The tree's handling does nothing and returns FALSE.
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+
 private:
     void ApplyImages();
 
+    CToolTipCtrl m_toolTip;
     CWnd* m_pParentWnd = nullptr;
     CImageList* m_pImages = nullptr;
     UINT m_nID = 0;

@@ -27,6 +27,7 @@ BOOL AfxCreateListBox(CListBox& list, DWORD dwStyle, const RECT& rect, CWnd* pPa
 {
     QWidget* parent = AfxChildParentWidget(pParentWnd);
     if (list.GetWidget() || !parent) return FALSE;
+    WatchContextMenuKeys();
     auto* widget = new ListWidget(&list, parent);
     widget->setHorizontalScrollBarPolicy((dwStyle & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     widget->setVerticalScrollBarPolicy((dwStyle & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);

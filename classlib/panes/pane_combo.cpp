@@ -1,17 +1,40 @@
 #include "classlib/panes/pane_combo.h"
 
 #include <QComboBox>
+#include <QEvent>
 
 #include "classlib/panes/child_parent.h"
 
 IMPLEMENT_DYNAMIC(CPaneComboBox, CWnd)
 
+namespace {
+
+// A combo box whose window is as high as its selection field: the height given
+// when it is placed counts the list that drops down.
+class FieldHeightCombo : public QComboBox {
+public:
+    explicit FieldHeightCombo(QWidget* parent) : QComboBox(parent) { KeepFieldHeight(); }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QComboBox::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) KeepFieldHeight();
+    }
+
+private:
+    void KeepFieldHeight() { setFixedHeight(sizeHint().height()); }
+};
+
+}  // namespace
+
 BOOL CPaneComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     QWidget* parent = AfxChildParentWidget(pParentWnd);
     if (GetWidget() || !parent) return FALSE;
-    auto* combo = new QComboBox(parent);
-    combo->setEditable((dwStyle & 0x3) != CBS_DROPDOWNLIST);
+    const bool dropDownList = (dwStyle & 0x3) == CBS_DROPDOWNLIST;
+    auto* combo = dropDownList ? new FieldHeightCombo(parent) : new QComboBox(parent);
+    combo->setEditable(!dropDownList);
     combo->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     combo->setVisible((dwStyle & WS_VISIBLE) != 0);
     m_dwStyle = dwStyle;

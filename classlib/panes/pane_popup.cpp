@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "classlib/core/cmdui.h"
+#include "classlib/panes/context_menu.h"
 #include "classlib/res/resource_set.h"
 #include "classlib/wnd/cwnd.h"
 
@@ -60,7 +61,7 @@ BOOL AfxShowPanePopupMenu(UINT nMenuId, CPoint point, CWnd* pOwner)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     AddItems(menu, popup->items, pOwner);
     g_lastMenu = menu;
-    menu->popup(QPoint(point.x, point.y));
+    menu->popup(ContextMenuPoint(point.x, point.y, pOwner->GetWidget()));
     return TRUE;
 }
 

@@ -1,9 +1,15 @@
 #include "classlib/panes/property_grid.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -13,8 +19,68 @@
 
 IMPLEMENT_DYNAMIC(CMFCPropertyGridCtrl, CWnd)
 
+namespace {
+
+// The grid's rows. The divider between the name and the value column can be
+// dragged with the mouse (the header is usually hidden).
+class GridTree : public QTreeWidget {
+public:
+    GridTree(QWidget* parent, std::function<void(int)> dividerMoved)
+        : QTreeWidget(parent), m_dividerMoved(std::move(dividerMoved))
+    {
+        viewport()->setMouseTracking(true);
+    }
+    // The width that shows every name of the rows shown without cutting it.
+    int NameColumnHint() const { return sizeHintForColumn(0) + 8; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && OnDivider(event->position().toPoint())) {
+            m_dragging = true;
+            return;
+        }
+        QTreeWidget::mousePressEvent(event);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        const QPoint pos = event->position().toPoint();
+        if (m_dragging) {
+            constexpr int kMinColumn = 16;
+            const int width = std::clamp(pos.x() + horizontalOffset(), kMinColumn,
+                                         std::max(kMinColumn, viewport()->width() - kMinColumn));
+            header()->resizeSection(0, width);
+            m_dividerMoved(width);
+            return;
+        }
+        if (OnDivider(pos)) viewport()->setCursor(Qt::SplitHCursor);
+        else viewport()->unsetCursor();
+        QTreeWidget::mouseMoveEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (m_dragging) {
+            m_dragging = false;
+            return;
+        }
+        QTreeWidget::mouseReleaseEvent(event);
+    }
+
+private:
+    bool OnDivider(QPoint pos) const
+    {
+        const int divider = header()->sectionSize(0) - horizontalOffset();
+        return pos.x() >= divider - 4 && pos.x() <= divider + 1;
+    }
+
+    std::function<void(int)> m_dividerMoved;
+    bool m_dragging = false;
+};
+
+}  // namespace
+
 struct CMFCPropertyGridCtrl::Widgets {
-    QTreeWidget* tree = nullptr;
+    GridTree* tree = nullptr;
     QLabel* description = nullptr;
 };
 
@@ -45,6 +111,53 @@ CMFCPropertyGridProperty* FindByName(CMFCPropertyGridProperty* prop, const std::
     return nullptr;
 }
 
+// The value of a property with a button: a colour swatch for colours, the
+// text (editable for file names) and the button that opens the dialog or pop-up.
+QWidget* MakeButtonEditor(CMFCPropertyGridProperty* prop, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    row->setAutoFillBackground(true);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(2, 0, 0, 0);
+    layout->setSpacing(3);
+    const QString text = QString::fromStdString(prop->FormatProperty());
+    if (const auto* colour = dynamic_cast<const CMFCPropertyGridColorProperty*>(prop)) {
+        const COLORREF c = colour->GetColor() == static_cast<COLORREF>(-1) ? colour->GetAutomaticColor()
+                                                                            : colour->GetColor();
+        QPixmap swatch(18, 12);
+        swatch.fill(QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                           static_cast<int>((c >> 16) & 0xFF)));
+        QPainter(&swatch).drawRect(0, 0, 17, 11);
+        auto* swatchLabel = new QLabel(row);
+        swatchLabel->setPixmap(swatch);
+        layout->addWidget(swatchLabel);
+    }
+    if (dynamic_cast<const CMFCPropertyGridFileProperty*>(prop)) {
+        auto* edit = new QLineEdit(text, row);
+        edit->setFrame(false);
+        QObject::connect(edit, &QLineEdit::editingFinished, edit, [prop, edit] {
+            const std::string typed = edit->text().toStdString();
+            if (typed != prop->GetValue().TextValue()) prop->SetValue(COleVariant(typed.c_str()));
+        });
+        layout->addWidget(edit, 1);
+        row->setFocusProxy(edit);
+    } else {
+        layout->addWidget(new QLabel(text, row), 1);
+    }
+    auto* button = new QToolButton(row);
+    if (dynamic_cast<const CMFCPropertyGridColorProperty*>(prop)) button->setArrowType(Qt::DownArrow);
+    else button->setText(QStringLiteral("..."));
+    button->setFixedWidth(20);
+    // Later, from the message loop: a dialog must not run inside the row that its result replaces.
+    QObject::connect(button, &QToolButton::clicked, row, [prop, row, parent] {
+        const QPoint at = row->mapTo(parent->parentWidget(), QPoint(0, row->height()));
+        QMetaObject::invokeMethod(parent, [prop, at] { prop->OnClickButton(CPoint(at.x(), at.y())); },
+                                  Qt::QueuedConnection);
+    });
+    layout->addWidget(button);
+    return row;
+}
+
 // The editor of a property's value, when the value column is not edited as plain text.
 QWidget* MakeEditor(CMFCPropertyGridProperty* prop, QWidget* parent)
 {
@@ -66,11 +179,15 @@ QWidget* MakeEditor(CMFCPropertyGridProperty* prop, QWidget* parent)
     }
     if (value.IsLong() && prop->HasSpinControl()) {
         auto* spin = new QSpinBox(parent);
+        // The spin box keeps typed and stepped values inside the range.
         spin->setRange(prop->GetSpinMin(), prop->GetSpinMax());
+        // The value is taken when typing ends (Enter, focus leaving), not at every digit.
+        spin->setKeyboardTracking(false);
         spin->setValue(value.LongValue());
         QObject::connect(spin, &QSpinBox::valueChanged, spin, [prop](int v) { prop->SetValue(COleVariant(static_cast<long>(v))); });
         return spin;
     }
+    if (prop->HasButton()) return MakeButtonEditor(prop, parent);
     return nullptr;
 }
 
@@ -92,8 +209,9 @@ BOOL CMFCPropertyGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParent
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* tree = new QTreeWidget(box);
+    auto* tree = new GridTree(box, [this](int) { m_leftColumnDragged = true; });
     tree->setColumnCount(2);
+    tree->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     tree->setHeaderLabels({QString::fromStdString(m_strLeftColumn), QString::fromStdString(m_strRightColumn)});
     auto* description = new QLabel(box);
     description->setWordWrap(true);
@@ -215,10 +333,18 @@ void CMFCPropertyGridCtrl::PropertyChanged()
 
 void CMFCPropertyGridCtrl::Rebuild()
 {
-    QTreeWidget* tree = m_widgets->tree;
+    GridTree* tree = m_widgets->tree;
     if (!tree || !GetWidget()) return;
     m_rebuilding = true;
     const CMFCPropertyGridProperty* current = PropertyOf(tree->currentItem());
+    // The editor being used goes with the rows; its successor takes the keyboard focus.
+    const CMFCPropertyGridProperty* focused = nullptr;
+    if (const QWidget* focus = QApplication::focusWidget(); focus && tree->isAncestorOf(focus)) {
+        for (QTreeWidgetItemIterator it(tree); *it && !focused; ++it) {
+            const QWidget* editor = tree->itemWidget(*it, 1);
+            if (editor && (editor == focus || editor->isAncestorOf(focus))) focused = PropertyOf(*it);
+        }
+    }
     tree->clear();
     QTreeWidgetItem* currentItem = nullptr;
     const std::function<void(CMFCPropertyGridProperty*, QTreeWidgetItem*)> add = [&](CMFCPropertyGridProperty* prop,
@@ -232,16 +358,26 @@ void CMFCPropertyGridCtrl::Rebuild()
         Qt::ItemFlags flags = Qt::ItemIsSelectable;
         if (prop->IsEnabled()) flags |= Qt::ItemIsEnabled;
         const bool plainText = !prop->IsGroup() && prop->GetOptionCount() == 0 && !prop->GetValue().IsBool() &&
-                               !prop->HasSpinControl();
+                               !prop->HasSpinControl() && !prop->HasButton();
         if (plainText && prop->IsEnabled() && prop->IsAllowEdit()) flags |= Qt::ItemIsEditable;
+        // A disabled property is drawn with the palette's disabled colours, name and value.
         item->setFlags(flags);
-        if (m_bMarkModified && prop->IsModified()) {
-            QFont bold = item->font(1);
-            bold.setBold(true);
-            item->setFont(1, bold);
+        const bool bold = m_bMarkModified && prop->IsModified();
+        if (bold) {
+            QFont font = tree->font();
+            font.setBold(true);
+            item->setFont(1, font);
         }
         if (!prop->IsGroup() && prop->IsEnabled()) {
-            if (QWidget* editor = MakeEditor(prop, tree)) tree->setItemWidget(item, 1, editor);
+            if (QWidget* editor = MakeEditor(prop, tree)) {
+                if (bold) {
+                    // Only the weight is set: the rest follows the grid's font.
+                    QFont weight;
+                    weight.setBold(true);
+                    editor->setFont(weight);
+                }
+                tree->setItemWidget(item, 1, editor);
+            }
         }
         for (int i = 0; i < prop->GetSubItemsCount(); ++i) add(prop->GetSubItem(i), item);
         item->setExpanded(prop->IsGroup() && prop->IsExpanded());
@@ -256,6 +392,11 @@ void CMFCPropertyGridCtrl::Rebuild()
         for (const auto& prop : m_props) add(prop.get(), nullptr);
     }
     if (currentItem) tree->setCurrentItem(currentItem);
+    // Until the user drags the divider, the name column is as wide as the widest name shown.
+    if (!m_leftColumnDragged) tree->header()->resizeSection(0, tree->NameColumnHint());
+    if (focused) {
+        if (QWidget* editor = GetValueEditor(focused)) editor->setFocus(Qt::OtherFocusReason);
+    }
     m_rebuilding = false;
 }
 
@@ -265,7 +406,9 @@ std::vector<CMFCPropertyGridCtrl::ShownRow> CMFCPropertyGridCtrl::GetShownRows()
     const QTreeWidget* tree = m_widgets->tree;
     if (!tree || !GetWidget()) return rows;
     const std::function<void(const QTreeWidgetItem*, int)> walk = [&](const QTreeWidgetItem* item, int depth) {
-        rows.push_back({item->text(0).toStdString(), item->text(1).toStdString(), depth});
+        const QWidget* editor = item->treeWidget()->itemWidget(const_cast<QTreeWidgetItem*>(item), 1);
+        const bool bold = editor ? editor->font().bold() : item->font(1).bold();
+        rows.push_back({item->text(0).toStdString(), item->text(1).toStdString(), depth, bold});
         if (!item->isExpanded()) return;
         for (int i = 0; i < item->childCount(); ++i) walk(item->child(i), depth + 1);
     };
@@ -288,4 +431,19 @@ void CMFCPropertyGridCtrl::SetCurSel(CMFCPropertyGridProperty* pProp)
 std::string CMFCPropertyGridCtrl::GetDescriptionText() const
 {
     return m_widgets->description && GetWidget() ? m_widgets->description->text().toStdString() : std::string();
+}
+
+int CMFCPropertyGridCtrl::GetLeftColumnWidth() const
+{
+    return m_widgets->tree && GetWidget() ? m_widgets->tree->header()->sectionSize(0) : 0;
+}
+
+QWidget* CMFCPropertyGridCtrl::GetValueEditor(const CMFCPropertyGridProperty* pProp) const
+{
+    QTreeWidget* tree = m_widgets->tree;
+    if (!tree || !GetWidget()) return nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if (PropertyOf(*it) == pProp) return tree->itemWidget(*it, 1);
+    }
+    return nullptr;
 }

@@ -39,17 +39,23 @@ public:
     // The property of that name anywhere in the grid, nullptr when none.
     CMFCPropertyGridProperty* FindItemByName(const std::string& name) const;
 
-    // The rows shown at the moment, top to bottom: name, value text and depth.
+    // The rows shown at the moment, top to bottom: name, value text, depth and
+    // whether the value is drawn bold (a modified value).
     struct ShownRow {
         std::string name;
         std::string value;
         int depth;
+        bool bold = false;
         bool operator==(const ShownRow&) const = default;
     };
     std::vector<ShownRow> GetShownRows() const;
     // Selects the row of pProp and shows its description.
     void SetCurSel(CMFCPropertyGridProperty* pProp);
     std::string GetDescriptionText() const;
+    // The width of the name column; the user changes it by dragging the divider.
+    int GetLeftColumnWidth() const;
+    // The widget in the value cell of pProp (combo box, spin box, button row), nullptr when none.
+    QWidget* GetValueEditor(const CMFCPropertyGridProperty* pProp) const;
 
     // A property reports a change of its value, state or sub-items; the rows
     // follow from the message loop.
@@ -68,6 +74,7 @@ private:
     BOOL m_bVSDotNetLook = FALSE;
     BOOL m_bMarkModified = FALSE;
     BOOL m_bAlphabeticMode = FALSE;
+    bool m_leftColumnDragged = false;
     bool m_rebuilding = false;
     bool m_rebuildPending = false;
 };

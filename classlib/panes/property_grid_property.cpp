@@ -112,10 +112,19 @@ void CMFCPropertyGridProperty::Changed()
     if (m_pGrid) m_pGrid->PropertyChanged();
 }
 
+void CMFCPropertyGridProperty::SetModifiedState(BOOL bModified)
+{
+    m_bIsModified = bModified;
+    Changed();
+}
+
+void CMFCPropertyGridProperty::OnClickButton(CPoint) {}
+
 CMFCPropertyGridFontProperty::CMFCPropertyGridFontProperty(const char* strName, LOGFONT& lf, DWORD dwFontDialogFlags,
                                                            const char* lpszDescr, DWORD_PTR dwData, COLORREF color)
     : CMFCPropertyGridProperty(strName, COleVariant(lf.faceName.c_str()), lpszDescr, dwData),
       m_lf(lf),
+      m_lfOrig(lf),
       m_dwFontDialogFlags(dwFontDialogFlags),
       m_color(color)
 {
@@ -157,6 +166,7 @@ void CMFCPropertyGridColorProperty::SetColor(COLORREF color)
 
 std::string CMFCPropertyGridColorProperty::FormatProperty() const
 {
+    if (m_color == static_cast<COLORREF>(-1)) return m_strAutoLabel;
     char text[32];
     std::snprintf(text, sizeof text, "%u, %u, %u", m_color & 0xFF, (m_color >> 8) & 0xFF, (m_color >> 16) & 0xFF);
     return text;

@@ -58,6 +58,10 @@ public:
 
     // The text of the value column; a value-list group joins its sub-items' values.
     virtual std::string FormatProperty() const;
+    // TRUE when the value is chosen through a button beside it (dialog or pop-up).
+    virtual BOOL HasButton() const { return FALSE; }
+    // The value's button was pressed; point: the value cell's bottom left in the grid's client coordinates.
+    virtual void OnClickButton(CPoint point);
 
     // Expands this item and every group below it (the grid's expand-all).
     void ExpandDeep(BOOL bExpand);
@@ -65,6 +69,9 @@ public:
 
 protected:
     void Changed();
+    // For values kept outside the variant: marks the property modified or not and reports the change.
+    void SetModifiedState(BOOL bModified);
+    CMFCPropertyGridCtrl* GetOwnerGrid() const { return m_pGrid; }
 
 private:
     std::string m_strName;
@@ -101,9 +108,13 @@ public:
     COLORREF GetColor() const { return m_color; }
     // The face and the height in points: "ＭＳ Ｐゴシック, 9".
     std::string FormatProperty() const override;
+    BOOL HasButton() const override { return TRUE; }
+    // The font dialog; the chosen font replaces the logical font.
+    void OnClickButton(CPoint point) override;
 
 private:
     LOGFONT m_lf;
+    LOGFONT m_lfOrig;
     DWORD m_dwFontDialogFlags;
     COLORREF m_color;
 };
@@ -126,8 +137,11 @@ public:
     BOOL IsOtherButtonEnabled() const { return m_bOther; }
     BOOL IsAltColorDialog() const { return m_bAltColorDlg; }
     BOOL IsAutomaticButtonEnabled() const { return m_bAuto; }
-    // "R, G, B".
+    // "R, G, B"; the automatic button's label while the colour is automatic (-1).
     std::string FormatProperty() const override;
+    BOOL HasButton() const override { return TRUE; }
+    // The colour pop-up: the automatic button, the palette and the other-colour button.
+    void OnClickButton(CPoint point) override;
 
 private:
     COLORREF m_color;
@@ -152,6 +166,9 @@ public:
     const std::string& GetDefExt() const { return m_strDefExt; }
     const std::string& GetFilter() const { return m_strFilter; }
     DWORD GetFileDialogFlags() const { return m_dwFileDialogFlags; }
+    BOOL HasButton() const override { return TRUE; }
+    // The open-file (or save-file) dialog with the filter, or the folder dialog.
+    void OnClickButton(CPoint point) override;
 
 private:
     BOOL m_bIsFolder;

@@ -14,6 +14,7 @@ BOOL AfxSetWindowPos(CWnd& wnd, int x, int y, int cx, int cy, UINT nFlags)
     if (!(nFlags & SWP_NOMOVE)) widget->move(x, y);
     // Qt has no negative sizes: a window squeezed below nothing has none.
     if (!(nFlags & SWP_NOSIZE)) widget->resize(cx < 0 ? 0 : cx, cy < 0 ? 0 : cy);
+    if (!(nFlags & SWP_NOZORDER)) widget->raise();
     return TRUE;
 }
 

@@ -13,7 +13,8 @@ constexpr UINT SWP_NOMOVE = 0x0002;
 constexpr UINT SWP_NOZORDER = 0x0004;
 constexpr UINT SWP_NOACTIVATE = 0x0010;
 
-// Moves and sizes wnd (SWP_NOMOVE and SWP_NOSIZE keep either); FALSE without a window.
+// Moves and sizes wnd (SWP_NOMOVE and SWP_NOSIZE keep either); without
+// SWP_NOZORDER the window also goes to the top of the z-order. FALSE without a window.
 BOOL AfxSetWindowPos(CWnd& wnd, int x, int y, int cx, int cy, UINT nFlags);
 // wnd's window rectangle in the client coordinates of pane.
 CRect AfxWindowRectInPane(const CWnd& wnd, const CDockablePane& pane);

@@ -8,5 +8,7 @@ public:
     CViewTree();
     ~CViewTree() override;
 
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
     DECLARE_MESSAGE_MAP()
 };

@@ -3,8 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QTabBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -200,6 +203,91 @@ TEST_F(OutputPaneTest, HideOutsideADockingMainFrameDoesNothing)
 {
     pane.GetBuildList().SendMessage(WM_COMMAND, 149);
     EXPECT_TRUE(pane.IsPaneVisible());
+}
+
+// A left-button drag over `widget` through the given points (widget coordinates
+// where the drag starts: the widget may move with the mouse).
+void Drag(QWidget* widget, const std::vector<QPoint>& points)
+{
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QEvent::Type type = i == 0                   ? QEvent::MouseButtonPress
+                                  : i + 1 == points.size() ? QEvent::MouseButtonRelease
+                                                           : QEvent::MouseMove;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        const QPoint global = origin + points[i];
+        QMouseEvent event(type, QPointF(widget->mapFromGlobal(global)), QPointF(global),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+    ProcessEvents();
+}
+
+std::vector<std::string> TabLabels(const CMFCTabCtrl& tabs)
+{
+    std::vector<std::string> labels;
+    for (int i = 0; i < tabs.GetTabsNum(); ++i) {
+        std::string label;
+        tabs.GetTabLabel(i, label);
+        labels.push_back(label);
+    }
+    return labels;
+}
+
+TEST_F(OutputPaneTest, TabDraggedOutFloatsAndComesBackWhenDroppedOnTheTabs)
+{
+    CMFCTabCtrl& tabs = pane.GetTabs();
+    auto* tabWidget = static_cast<QTabWidget*>(tabs.GetWidget());
+    QTabBar* bar = tabWidget->tabBar();
+    QWidget* debugPage = pane.GetDebugList().GetWidget();
+
+    // A short move inside the tab row only selects.
+    const QPoint onDebug = bar->tabRect(1).center();
+    Drag(bar, {onDebug, onDebug + QPoint(2, 0), onDebug + QPoint(2, 0)});
+    EXPECT_EQ(tabs.GetTabsNum(), 3);
+
+    // Dragged out of the row, the tab leaves the control for a window of its own.
+    Drag(bar, {onDebug, onDebug + QPoint(0, -40), onDebug + QPoint(30, -150), onDebug + QPoint(30, -150)});
+    EXPECT_EQ(TabLabels(tabs), (std::vector<std::string>{"ビルド", "検索"}));
+    QWidget* floating = debugPage->window();
+    ASSERT_NE(floating, tabWidget->window());
+    EXPECT_TRUE(floating->isVisible());
+    EXPECT_TRUE(debugPage->isVisible());
+    auto* caption = floating->findChild<QLabel*>(QStringLiteral("detached_tab_caption"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), QStringLiteral("デバッグ"));
+
+    // Dropped away from the tabs, it stays afloat where it was dropped.
+    const QPoint grab = caption->rect().center();
+    const QPoint away = caption->mapFromGlobal(tabWidget->mapToGlobal(QPoint(10, -200)));
+    Drag(caption, {grab, away, away});
+    EXPECT_EQ(tabs.GetTabsNum(), 2);
+    EXPECT_EQ(debugPage->window(), floating);
+
+    // Dropped on the first tab, it goes back in before it, as the active tab.
+    const QPoint onBuild = caption->mapFromGlobal(bar->mapToGlobal(bar->tabRect(0).center()));
+    Drag(caption, {grab, onBuild, onBuild});
+    EXPECT_EQ(TabLabels(tabs), (std::vector<std::string>{"デバッグ", "ビルド", "検索"}));
+    EXPECT_EQ(tabs.GetTabWnd(0), &pane.GetDebugList());
+    EXPECT_TRUE(tabs.IsTabDetachable(0));
+    EXPECT_EQ(tabs.GetActiveTab(), 0);
+    EXPECT_EQ(debugPage->window(), tabWidget->window());
+}
+
+TEST_F(OutputPaneTest, TabThatIsNotDetachableStaysInTheControl)
+{
+    CMFCTabCtrl tabs;
+    CListBox list;
+    ASSERT_TRUE(tabs.Create(CMFCTabCtrl::STYLE_FLAT, RECT{0, 0, 300, 120}, &host.Wnd(), 5));
+    ASSERT_TRUE(AfxCreateListBox(list, WS_CHILD | WS_VISIBLE, RECT{}, &tabs, 6));
+    tabs.AddTab(&list, "固定", 0, FALSE);
+    tabs.GetWidget()->show();
+    ProcessEvents();
+    QTabBar* bar = static_cast<QTabWidget*>(tabs.GetWidget())->tabBar();
+    const QPoint onTab = bar->tabRect(0).center();
+    Drag(bar, {onTab, onTab + QPoint(0, -60), onTab + QPoint(0, -150), onTab + QPoint(0, -150)});
+    EXPECT_EQ(tabs.GetTabsNum(), 1);
+    EXPECT_EQ(list.GetWidget()->parentWidget()->parentWidget(), tabs.GetWidget());
 }
 
 }  // namespace

@@ -2,7 +2,21 @@
 // sample property grid.
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QHeaderView>
+#include <QImage>
+#include <QMouseEvent>
 #include <QPalette>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "classlib/core/cmdui.h"
@@ -53,6 +67,39 @@ protected:
     PaneHost host;
     CPropertiesWnd pane;
 };
+
+// Runs open() and drives the first modal dialog of kind Dialog that it shows;
+// a dialog left open is cancelled. FALSE when no such dialog came.
+template <class Dialog>
+bool WithModal(const std::function<void()>& open, const std::function<void(Dialog&)>& drive)
+{
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog || seen) return;
+        seen = true;
+        drive(*dialog);
+        if (dialog->isVisible()) dialog->reject();
+    });
+    poll.start(0);
+    open();
+    ProcessEvents();
+    return seen;
+}
+
+// The button of the open colour pop-up whose text is `text`, or whose swatch is `colour`.
+QAbstractButton* PopupButton(const char* text, COLORREF colour = 0)
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup) return nullptr;
+    for (QAbstractButton* button : popup->findChildren<QAbstractButton*>()) {
+        if (text ? button->text() == QString::fromUtf8(text) : button->property("colorref").toUInt() == colour) {
+            return button;
+        }
+    }
+    return nullptr;
+}
 
 const Rows kStartRows = {
     {"表示", "", 0},
@@ -246,7 +293,8 @@ TEST_F(PropertiesPaneTest, ComboToolBarAndGridStackFromTheTop)
         const CRect grid = AfxWindowRectInPane(pane.GetGrid(), pane);
         const int cyCmb = combo.Height();
         const int cyTlb = AfxCalcFixedLayout(pane.GetToolBar()).cy;
-        EXPECT_GT(cyCmb, 0);
+        // The combo box is as high as its selection field; the 200 counts the dropped-down list.
+        EXPECT_EQ(cyCmb, pane.GetObjectCombo().GetWidget()->sizeHint().height());
         EXPECT_GT(cyTlb, 0);
         EXPECT_EQ(combo.left, 0);
         EXPECT_EQ(combo.top, 0);
@@ -300,6 +348,238 @@ TEST_F(PropertiesPaneTest, FocusOnThePaneGoesToTheGrid)
     pane.GetClientWidget()->window()->activateWindow();
     pane.SendMessage(WM_SETFOCUS);
     EXPECT_EQ(pane.GetGrid().GetWidget()->window()->focusWidget(), pane.GetGrid().GetWidget());
+}
+
+}  // namespace
+
+namespace {
+
+CMFCPropertyGridCtrl::ShownRow RowOf(CMFCPropertyGridCtrl& grid, const char* name)
+{
+    for (const CMFCPropertyGridCtrl::ShownRow& row : grid.GetShownRows()) {
+        if (row.name == name) return row;
+    }
+    ADD_FAILURE() << name;
+    return {};
+}
+
+TEST_F(PropertiesPaneTest, FontDialogSetsTheFontShownAsFaceAndSize)
+{
+    auto& font = dynamic_cast<CMFCPropertyGridFontProperty&>(*Prop("フォント").GetSubItem(0));
+    QString family;
+    int weight = 0;
+    ASSERT_TRUE(WithModal<QFontDialog>([&] { font.OnClickButton(CPoint()); }, [&](QFontDialog& dialog) {
+        QFont chosen = dialog.currentFont();
+        chosen.setPointSize(12);
+        chosen.setUnderline(true);
+        dialog.setCurrentFont(chosen);
+        family = dialog.currentFont().family();
+        weight = dialog.currentFont().weight();
+        dialog.accept();
+    }));
+    EXPECT_EQ(font.GetLogFont().faceName, family.toStdString());
+    EXPECT_EQ(font.GetLogFont().height, -16);
+    EXPECT_EQ(font.GetLogFont().weight, weight);
+    EXPECT_EQ(font.GetLogFont().underline, 1);
+    EXPECT_TRUE(font.IsModified());
+    const CMFCPropertyGridCtrl::ShownRow row = pane.GetGrid().GetShownRows()[8];
+    EXPECT_EQ(row.value, family.toStdString() + ", 12");
+    EXPECT_TRUE(row.bold);
+
+    // Cancelling leaves the font as it is.
+    const LOGFONT before = font.GetLogFont();
+    ASSERT_TRUE(WithModal<QFontDialog>([&] { font.OnClickButton(CPoint()); }, [](QFontDialog& dialog) {
+        QFont other = dialog.currentFont();
+        other.setPointSize(20);
+        dialog.setCurrentFont(other);
+        dialog.reject();
+    }));
+    EXPECT_EQ(font.GetLogFont(), before);
+}
+
+TEST_F(PropertiesPaneTest, ColourPopupPaletteOtherAndDefault)
+{
+    auto& colour = dynamic_cast<CMFCPropertyGridColorProperty&>(Prop("ウィンドウの色"));
+    CMFCPropertyGridCtrl& grid = pane.GetGrid();
+
+    // A palette cell.
+    colour.OnClickButton(CPoint());
+    QAbstractButton* blue = PopupButton(nullptr, RGB(0, 0, 255));
+    ASSERT_NE(blue, nullptr);
+    ASSERT_NE(PopupButton("既定値"), nullptr);
+    ASSERT_NE(PopupButton("その他..."), nullptr);
+    blue->click();
+    ProcessEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(colour.GetColor(), RGB(0, 0, 255));
+    EXPECT_EQ(RowOf(grid, "ウィンドウの色").value, "0, 0, 255");
+    EXPECT_TRUE(RowOf(grid, "ウィンドウの色").bold);
+
+    // "その他..." opens the class library's colour dialog.
+    colour.OnClickButton(CPoint());
+    ASSERT_NE(PopupButton("その他..."), nullptr);
+    ASSERT_TRUE(WithModal<QColorDialog>([] { PopupButton("その他...")->click(); }, [](QColorDialog& dialog) {
+        EXPECT_TRUE(dialog.testOption(QColorDialog::DontUseNativeDialog));
+        EXPECT_EQ(dialog.currentColor(), QColor(0, 0, 255));
+        dialog.setCurrentColor(QColor(1, 2, 3));
+        dialog.accept();
+    }));
+    EXPECT_EQ(colour.GetColor(), RGB(1, 2, 3));
+
+    // "既定値": the automatic colour, shown by its label.
+    colour.OnClickButton(CPoint());
+    ASSERT_NE(PopupButton("既定値"), nullptr);
+    PopupButton("既定値")->click();
+    ProcessEvents();
+    EXPECT_EQ(colour.GetColor(), static_cast<COLORREF>(-1));
+    EXPECT_EQ(RowOf(grid, "ウィンドウの色").value, "既定値");
+    EXPECT_TRUE(colour.IsModified());
+}
+
+TEST_F(PropertiesPaneTest, FileAndFolderDialogs)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString icon = dir.filePath(QStringLiteral("app.ico"));
+    QFile(icon).open(QIODevice::WriteOnly);
+
+    auto& file = dynamic_cast<CMFCPropertyGridFileProperty&>(Prop("アイコン"));
+    ASSERT_TRUE(WithModal<QFileDialog>([&] { file.OnClickButton(CPoint()); }, [&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.nameFilters(),
+                  (QStringList{QStringLiteral("アイコン ファイル (*.ico)"), QStringLiteral("すべてのファイル (*.*)")}));
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("ico"));
+        dialog.selectFile(icon);
+        static_cast<QDialog&>(dialog).accept();
+    }));
+    EXPECT_EQ(file.GetValue().TextValue(), icon.toStdString());
+    EXPECT_EQ(RowOf(pane.GetGrid(), "アイコン").value, icon.toStdString());
+    EXPECT_TRUE(RowOf(pane.GetGrid(), "アイコン").bold);
+
+    auto& folder = dynamic_cast<CMFCPropertyGridFileProperty&>(Prop("フォルダー"));
+    ASSERT_TRUE(WithModal<QFileDialog>([&] { folder.OnClickButton(CPoint()); }, [&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.fileMode(), QFileDialog::Directory);
+        dialog.setDirectory(dir.path());
+        dialog.selectFile(dir.path());
+        static_cast<QDialog&>(dialog).accept();
+    }));
+    EXPECT_EQ(folder.GetValue().TextValue(), dir.path().toStdString());
+    EXPECT_TRUE(RowOf(pane.GetGrid(), "フォルダー").bold);
+}
+
+TEST_F(PropertiesPaneTest, ModifiedComboAndSpinValuesAreBold)
+{
+    CMFCPropertyGridCtrl& grid = pane.GetGrid();
+    for (const CMFCPropertyGridCtrl::ShownRow& row : grid.GetShownRows()) EXPECT_FALSE(row.bold) << row.name;
+
+    auto* border = qobject_cast<QComboBox*>(grid.GetValueEditor(&Prop("罫線")));
+    ASSERT_NE(border, nullptr);
+    border->setCurrentText(QStringLiteral("なし"));
+    auto* showBold = qobject_cast<QComboBox*>(grid.GetValueEditor(&Prop("3D 表示")));
+    ASSERT_NE(showBold, nullptr);
+    showBold->setCurrentText(QStringLiteral("True"));
+    ProcessEvents();
+    auto* height = qobject_cast<QSpinBox*>(grid.GetValueEditor(&Prop("高さ")));
+    ASSERT_NE(height, nullptr);
+    height->setValue(120);
+    ProcessEvents();
+
+    for (const char* name : {"罫線", "3D 表示", "高さ"}) EXPECT_TRUE(RowOf(grid, name).bold) << name;
+    EXPECT_FALSE(RowOf(grid, "幅").bold);
+    EXPECT_EQ(RowOf(grid, "罫線").value, "なし");
+    EXPECT_EQ(RowOf(grid, "高さ").value, "120");
+    // The editor itself draws the value bold.
+    EXPECT_TRUE(grid.GetValueEditor(&Prop("罫線"))->font().bold());
+}
+
+TEST_F(PropertiesPaneTest, SpinEditorsKeepTheirRange)
+{
+    struct Case {
+        const char* name;
+        int min, max;
+    };
+    for (const Case c : {Case{"高さ", 50, 300}, Case{"幅", 50, 200}}) {
+        auto* spin = qobject_cast<QSpinBox*>(pane.GetGrid().GetValueEditor(&Prop(c.name)));
+        ASSERT_NE(spin, nullptr) << c.name;
+        EXPECT_EQ(spin->minimum(), c.min);
+        EXPECT_EQ(spin->maximum(), c.max);
+        // Typed past the top, the digits beyond it are refused.
+        spin->selectAll();
+        QTest::keyClicks(spin, QStringLiteral("999"));
+        QTest::keyClick(spin, Qt::Key_Return);
+        ProcessEvents();
+        EXPECT_GE(Prop(c.name).GetValue().LongValue(), c.min) << c.name;
+        EXPECT_LE(Prop(c.name).GetValue().LongValue(), c.max) << c.name;
+        // Stepping stops at the ends.
+        spin = qobject_cast<QSpinBox*>(pane.GetGrid().GetValueEditor(&Prop(c.name)));
+        for (int i = 0; i < 400; ++i) spin->stepDown();
+        ProcessEvents();
+        EXPECT_EQ(Prop(c.name).GetValue().LongValue(), c.min) << c.name;
+    }
+}
+
+TEST_F(PropertiesPaneTest, NameColumnFitsTheNamesAndFollowsTheDividerDrag)
+{
+    CMFCPropertyGridCtrl& grid = pane.GetGrid();
+    auto* tree = grid.GetWidget()->findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    // The longest name, one level down, is not cut.
+    const QFontMetrics metrics(tree->font());
+    const int longest = metrics.horizontalAdvance(QStringLiteral("システム フォントを使用する"));
+    EXPECT_GE(grid.GetLeftColumnWidth(), longest + 2 * tree->indentation());
+
+    QWidget* viewport = tree->viewport();
+    const int y = tree->visualItemRect(tree->topLevelItem(0)).center().y();
+    const int divider = grid.GetLeftColumnWidth() - 1;
+    auto send = [viewport](QEvent::Type type, int x, int y, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(x, y), viewport->mapToGlobal(QPointF(x, y)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    send(QEvent::MouseButtonPress, divider, y, Qt::LeftButton);
+    send(QEvent::MouseMove, 120, y, Qt::LeftButton);
+    send(QEvent::MouseMove, 150, y, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, 150, y, Qt::NoButton);
+    EXPECT_EQ(grid.GetLeftColumnWidth(), 150);
+    // The dragged width stays when the rows change.
+    pane.SendMessage(WM_COMMAND, 154);
+    ProcessEvents();
+    EXPECT_EQ(grid.GetLeftColumnWidth(), 150);
+
+    // A press away from the divider does not move it.
+    send(QEvent::MouseButtonPress, 40, y, Qt::LeftButton);
+    send(QEvent::MouseMove, 90, y, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, 90, y, Qt::NoButton);
+    EXPECT_EQ(grid.GetLeftColumnWidth(), 150);
+}
+
+TEST_F(PropertiesPaneTest, DisabledPropertyIsDrawnInTheDisabledColours)
+{
+    CMFCPropertyGridCtrl& grid = pane.GetGrid();
+    auto* tree = grid.GetWidget()->findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    QPalette palette = tree->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(255, 0, 0));
+    palette.setColor(QPalette::Active, QPalette::Text, QColor(0, 0, 0));
+    palette.setColor(QPalette::Inactive, QPalette::Text, QColor(0, 0, 0));
+    tree->setPalette(palette);
+    const QImage image = tree->viewport()->grab().toImage();
+    auto redPixels = [&](const char* name) {
+        const QList<QTreeWidgetItem*> found = tree->findItems(QString::fromUtf8(name), Qt::MatchExactly | Qt::MatchRecursive);
+        if (found.isEmpty()) return -1;
+        const QRect row = tree->visualItemRect(found.first()).adjusted(0, 0, tree->viewport()->width(), 0);
+        int count = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(redPixels("(名前)"), 20);
+    EXPECT_EQ(redPixels("キャプション"), 0);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -319,11 +322,19 @@ TEST_F(TreePaneTest, ContextMenuOverTreeSelectsTheItemUnderTheMouse)
         tree.SelectItem(first);
         p.pane->GetClientWidget()->setFocus();
         previous = p.lastMenu();
-        SendContextMenu(*p.pane, tree, -1, -1);
+        // Shift+F10 asks from the keyboard as the menu key does: the pane gets (-1, -1).
+        QTest::keyClick(tree.GetWidget(), Qt::Key_F10, Qt::ShiftModifier);
         EXPECT_EQ(tree.GetSelectedItem(), first);
         EXPECT_NE(p.lastMenu(), previous);
         // The tree is its window's focus widget (the window need not be the active one).
         EXPECT_EQ(tree.GetWidget()->window()->focusWidget(), tree.GetWidget());
+        // The menu opens just under the selected item, not at the screen's corner.
+        RECT r;
+        ASSERT_TRUE(tree.GetItemRect(first, &r, FALSE));
+        POINT under{r.left, r.bottom};
+        tree.ClientToScreen(&under);
+        ASSERT_NE(p.lastMenu(), nullptr);
+        EXPECT_EQ(p.lastMenu()->pos(), QPoint(under.x, under.y));
         CloseMenus();
 
         // Anywhere else in the pane: the pane's standard handling, no menu.
@@ -348,6 +359,49 @@ TEST_F(TreePaneTest, SortMenuCarriesTheCurrentChoiceAndSendsToThePane)
     menu->actions().at(0)->trigger();
     CloseMenus();
     EXPECT_EQ(pane.GetCurrentSort(), 146u);
+}
+
+// A view tree that records the notifications it handles.
+class RecordingTree : public CViewTree {
+public:
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        codes.push_back(reinterpret_cast<const NMHDR*>(lParam)->code);
+        return CViewTree::OnNotify(wParam, lParam, pResult);
+    }
+    std::vector<UINT> codes;
+};
+
+TEST_F(TreePaneTest, CutItemNamesShowTheirWholeTextInTheTooltip)
+{
+    RecordingTree tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, RECT{0, 0, 120, 100},
+                            &host.Wnd(), 4));
+    const char* longName = "FakeApp リソース ファイルとその他のファイル";
+    HTREEITEM cut = tree.InsertItem(longName, 0, 0);
+    HTREEITEM whole = tree.InsertItem("Short", 0, 0);
+    host.Window()->show();
+    ProcessEvents();
+    CToolTipCtrl* tip = tree.GetToolTips();
+    ASSERT_NE(tip, nullptr);
+    QWidget* viewport = static_cast<QTreeWidget*>(tree.GetWidget())->viewport();
+    auto hover = [&](HTREEITEM item) {
+        RECT r;
+        EXPECT_TRUE(tree.GetItemRect(item, &r, TRUE));
+        const QPoint at(r.left + 4, (r.top + r.bottom) / 2);
+        QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &help);
+    };
+
+    hover(cut);
+    ASSERT_TRUE(tip->GetWidget()->isVisible());
+    EXPECT_EQ(static_cast<QLabel*>(tip->GetWidget())->text().toStdString(), longName);
+    // The tree heard of the tooltip as it showed, and raised it.
+    EXPECT_EQ(tree.codes, std::vector<UINT>{TTN_SHOW});
+
+    hover(whole);
+    EXPECT_FALSE(tip->GetWidget()->isVisible());
+    EXPECT_EQ(tree.codes.size(), 1u);
 }
 
 TEST_F(TreePaneTest, FocusOnThePaneGoesToTheTree)
