@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "classlib/app/message_box.h"
+#include "classlib/app/modal_loop.h"
 #include "classlib/core/ids.h"
 #include "classlib/docview/cdoctemplate.h"
 #include "classlib/docview/cdocument.h"
@@ -218,14 +219,16 @@ void CWinApp::OnFileNew()
 void CWinApp::OnFileOpen()
 {
     QWidget* parent = m_pMainWnd ? m_pMainWnd->GetWidget() : nullptr;
-    const QString path = QFileDialog::getOpenFileName(parent);
-    if (!path.isEmpty()) OpenDocumentFile(path.toStdString().c_str());
+    QFileDialog dialog(parent);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (AfxRunModalLoop(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    OpenDocumentFile(dialog.selectedFiles().front().toStdString().c_str());
 }
 
 void CWinApp::OnFilePrintSetup()
 {
     QPageSetupDialog dialog(GetPrinter(), m_pMainWnd ? m_pMainWnd->GetWidget() : nullptr);
-    dialog.exec();
+    AfxRunModalLoop(dialog);
 }
 
 void CWinApp::OnAppExit()

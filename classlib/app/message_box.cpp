@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "classlib/app/cwinapp.h"
+#include "classlib/app/modal_loop.h"
 #include "classlib/wnd/cwnd.h"
 
 namespace {
@@ -48,7 +49,7 @@ int AfxShowMessageBox(QWidget* parent, const char* text, const char* caption, UI
     QMessageBox::StandardButtons buttons;
     for (const ButtonChoice& c : choices) buttons |= c.button;
     box.setStandardButtons(buttons);
-    const int pressed = box.exec();
+    const int pressed = AfxRunModalLoop(box);
     for (const ButtonChoice& c : choices) {
         if (c.button == pressed) return c.result;
     }

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "classlib/app/modal_loop.h"
 #include "classlib/dialogs/data_exchange_failure.h"
 #include "classlib/dialogs/ddx.h"
 #include "classlib/dialogs/dialog_font.h"
@@ -66,7 +67,8 @@ int CDialog::DoModal()
             }
         }
     }
-    if (m_nModalResult == -1) m_window->exec();
+    if (m_nModalResult == -1) AfxRunModalLoop(*m_window);
+    if (m_nModalResult == -1) m_nModalResult = IDCANCEL;  // ended from outside: the program is ending
 
     m_controlEntries.clear();
     m_controls.clear();

@@ -7,6 +7,7 @@
 
 #include "classlib/app/cwinapp.h"
 #include "classlib/app/message_box.h"
+#include "classlib/app/modal_loop.h"
 #include "classlib/core/ids.h"
 #include "classlib/docview/carchive.h"
 #include "classlib/docview/cdoctemplate.h"
@@ -108,9 +109,11 @@ BOOL CDocument::DoSave(const char* lpszPathName, BOOL bReplace)
 {
     std::string path = lpszPathName ? lpszPathName : "";
     if (path.empty()) {
-        const QString chosen = QFileDialog::getSaveFileName(nullptr, QString(), QString::fromStdString(m_strTitle));
-        if (chosen.isEmpty()) return FALSE;
-        path = chosen.toStdString();
+        QFileDialog dialog;
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.selectFile(QString::fromStdString(m_strTitle));
+        if (AfxRunModalLoop(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return FALSE;
+        path = dialog.selectedFiles().front().toStdString();
     }
     if (!OnSaveDocument(path.c_str())) return FALSE;
     if (bReplace) SetPathName(path);

@@ -3,7 +3,6 @@
 // refused with a clear message.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -34,7 +33,7 @@ protected:
 TEST_P(ProgramSmoke, StartsPaintsAndExitsCleanlyOnSigterm)
 {
     ProcessOptions options = Options();
-    options.terminateAfter = std::chrono::milliseconds(2500);
+    options.awaitLine = "idle";
     const ProcessResult result = RunProcess(ProgramPath(GetParam()), options);
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.termSignal, 0);
