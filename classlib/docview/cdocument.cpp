@@ -3,12 +3,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <algorithm>
+#include <ext/stdio_filebuf.h>
 #include <fstream>
 
 #include "classlib/app/cwinapp.h"
 #include "classlib/app/message_box.h"
 #include "classlib/app/modal_loop.h"
 #include "classlib/core/ids.h"
+#include "classlib/core/regular_file.h"
 #include "classlib/docview/carchive.h"
 #include "classlib/docview/cdoctemplate.h"
 #include "classlib/docview/cview.h"
@@ -57,11 +59,14 @@ BOOL CDocument::OnNewDocument()
 
 BOOL CDocument::OnOpenDocument(const char* lpszPathName)
 {
-    std::fstream file(lpszPathName, std::ios::in | std::ios::binary);
-    if (!file) {
+    // Only a regular file is a document; a FIFO or a device would block or never end.
+    const int fd = AfxOpenRegularFile(lpszPathName);
+    if (fd < 0) {
         AfxMessageBox((std::string("Cannot open the file ") + lpszPathName + ".").c_str(), MB_ICONEXCLAMATION);
         return FALSE;
     }
+    __gnu_cxx::stdio_filebuf<char> buffer(fd, std::ios::in | std::ios::binary);
+    std::iostream file(&buffer);
     DeleteContents();
     CArchive ar(file, CArchive::load);
     Serialize(ar);
