@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QSettings>
+#include <QStandardPaths>
 #include <cstdio>
 
 #include "classlib/app/message_box.h"
@@ -28,9 +30,18 @@ namespace {
 
 CWinApp* g_app = nullptr;
 
+// Qt's configuration folder, unless it would lie at the root of the file
+// system (no HOME and no XDG_CONFIG_HOME): then the settings are not kept.
+bool HasConfigFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return !folder.isEmpty() && QDir::isAbsolutePath(folder) && !QFileInfo(folder).dir().isRoot() &&
+           !QDir(folder).isRoot();
+}
+
 std::unique_ptr<QSettings> OpenSettings(const CWinApp& app)
 {
-    if (app.m_pszRegistryKey.empty()) return nullptr;
+    if (app.m_pszRegistryKey.empty() || !HasConfigFolder()) return nullptr;
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
                                        QString::fromStdString(app.m_pszRegistryKey),
                                        QString::fromStdString(app.m_pszAppName));

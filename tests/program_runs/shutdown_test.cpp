@@ -99,6 +99,20 @@ TEST_P(SignalShutdown, EndsCleanlyAndSavesTheSettings)
     EXPECT_NE(text.find("File1=" + document_.string()), std::string::npos) << text;
 }
 
+// Without a home folder Qt would place the settings at the root of the file
+// system; they are not kept then.
+TEST(NoHome, KeepsNoSettingsAtTheRoot)
+{
+    const std::filesystem::path atRoot = "/.config/アプリケーション ウィザードで生成されたローカル アプリケーション/rud.ini";
+    if (std::filesystem::exists(atRoot)) GTEST_SKIP() << atRoot << " exists already";
+    ProcessOptions options;
+    options.extraEnv = {"QT_QPA_PLATFORM=offscreen", "HOME", "XDG_CONFIG_HOME"};
+    options.awaitLine = "idle";
+    const ProcessResult result = RunProcess(ProgramPath("rud"), options);
+    EXPECT_EQ(result.exitCode, 0) << result.ready << result.err;
+    EXPECT_FALSE(std::filesystem::exists(atRoot));
+}
+
 INSTANTIATE_TEST_SUITE_P(AnyMoment, SignalShutdown, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

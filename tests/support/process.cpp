@@ -25,9 +25,10 @@ std::vector<std::string> BuildEnvironment(const std::vector<std::string>& extra)
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
     for (const auto& entry : extra) {
-        const auto name = entry.substr(0, entry.find('=') + 1);
+        const auto equals = entry.find('=');
+        const auto name = entry.substr(0, equals) + '=';
         std::erase_if(env, [&](const std::string& e) { return e.rfind(name, 0) == 0; });
-        env.push_back(entry);
+        if (equals != std::string::npos) env.push_back(entry);
     }
     return env;
 }

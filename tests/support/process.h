@@ -20,7 +20,7 @@ struct ProcessResult {
 struct ProcessOptions {
     std::vector<std::string> args;
     std::string input;
-    std::vector<std::string> extraEnv;  // "NAME=value" entries added to the environment
+    std::vector<std::string> extraEnv;  // "NAME=value" entries added to the environment, "NAME" removed
     std::chrono::milliseconds timeout{20000};
     // When set, the program gets a ready channel (AFX_READY_FD) on which a
     // windowed program reports its loops, one line each ("idle", "modal ...").
