@@ -48,7 +48,10 @@ int CDialog::DoModal()
     if (!dialogTemplate) return -1;
 
     CWnd* owner = m_pParentWnd ? m_pParentWnd : g_ownerProvider ? g_ownerProvider() : nullptr;
-    m_window = new DialogWindow(this, owner ? owner->GetWidget() : nullptr);
+    // The owner is the parent's top-level window, as on the platform: a child
+    // window could be destroyed while the dialog runs.
+    QWidget* ownerWidget = owner && owner->GetWidget() ? owner->GetWidget()->window() : nullptr;
+    m_window = new DialogWindow(this, ownerWidget);
     AttachWidget(m_window);
     m_window->setWindowTitle(QString::fromStdString(dialogTemplate->caption));
     m_window->setFont(DialogFont(dialogTemplate->fontFace, dialogTemplate->pointSize));
