@@ -60,8 +60,3 @@ void AfxRequestQuit()
         if (QDialog* dialog = *it) dialog->QDialog::done(QDialog::Rejected);
     }
 }
-
-bool AfxQuitRequested()
-{
-    return g_quitRequested;
-}

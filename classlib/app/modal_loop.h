@@ -16,4 +16,3 @@ int AfxModalLoopDepth();
 // Asks the program to end: ends the running modal loops as rejected, then
 // sends WM_CLOSE to the main window from the message loop.
 void AfxRequestQuit();
-bool AfxQuitRequested();
