@@ -5,6 +5,23 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+namespace {
+
+// A token as the messages quote it: its first characters only, anything
+// unprintable (a NUL, a terminal control) shown as '?'.
+std::string Quoted(const std::string& token)
+{
+    constexpr std::size_t kShown = 24;
+    std::string shown = token.substr(0, kShown);
+    for (char& ch : shown) {
+        if (!std::isprint(static_cast<unsigned char>(ch))) ch = '?';
+    }
+    return "\"" + shown + (token.size() > kShown ? "...\"" : "\"");
+}
+
+}  // namespace
 
 ConsoleInput::ConsoleInput(std::string programName) : m_programName(std::move(programName)) {}
 
@@ -14,12 +31,20 @@ std::optional<std::string> ConsoleInput::ReadToken(const char* what)
     int c = std::getchar();
     while (c != EOF && std::isspace(c)) c = std::getchar();
     std::string token;
-    while (c != EOF && !std::isspace(c)) {
+    while (c != EOF && !std::isspace(c) && token.size() <= kMaxTokenLength) {
         token += static_cast<char>(c);
         c = std::getchar();
     }
     if (token.empty()) {
         std::fprintf(stderr, "\n%s: input ended before %s was given\n", m_programName.c_str(), what);
+        return std::nullopt;
+    }
+    if (token.size() > kMaxTokenLength) {
+        Refuse(what, Quoted(token) + " is longer than " + std::to_string(kMaxTokenLength) + " characters");
+        return std::nullopt;
+    }
+    if (token.find('\0') != std::string::npos) {
+        Refuse(what, Quoted(token) + " holds a NUL byte");
         return std::nullopt;
     }
     return token;
@@ -32,7 +57,7 @@ std::optional<double> ConsoleInput::ReadDouble(const char* what)
     char* end = nullptr;
     const double value = std::strtod(token->c_str(), &end);
     if (end == token->c_str() || *end != '\0') {
-        Refuse(what, "\"" + *token + "\" is not a number");
+        Refuse(what, Quoted(*token) + " is not a number");
         return std::nullopt;
     }
     return value;
@@ -46,11 +71,11 @@ std::optional<int> ConsoleInput::ReadInt(const char* what)
     errno = 0;
     const long value = std::strtol(token->c_str(), &end, 10);
     if (end == token->c_str() || *end != '\0') {
-        Refuse(what, "\"" + *token + "\" is not a whole number");
+        Refuse(what, Quoted(*token) + " is not a whole number");
         return std::nullopt;
     }
     if (errno == ERANGE || value < INT_MIN || value > INT_MAX) {
-        Refuse(what, "\"" + *token + "\" is out of range");
+        Refuse(what, Quoted(*token) + " is out of range");
         return std::nullopt;
     }
     return static_cast<int>(value);

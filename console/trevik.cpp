@@ -1,6 +1,7 @@
 // Interactive inverse DFT: up to four typed spectrum values to a time signal.
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "complex.h"
 #include "console_input.h"
@@ -34,6 +35,14 @@ int wmain(int, wchar_t*[])
     if (n > kMaxPoints) {
         input.Refuse("N", "at most 4 spectrum values can be transformed");
         return 1;
+    }
+    // A spacing so small (subnormal) or so large that n f0 leaves the doubles
+    // would print inf or nan as a time or a frequency.
+    for (int i = 0; i < n; i++) {
+        if (!std::isfinite(i * (1.0 / (n * f0))) || !std::isfinite(i * f0)) {
+            input.Refuse("f0", "with N = " + std::to_string(n) + " the times or frequencies would not be finite");
+            return 1;
+        }
     }
     std::printf("fo = %lf\n", f0);
     std::printf("n = %d\n", n);

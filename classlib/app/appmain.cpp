@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,6 +11,8 @@
 #include "classlib/app/cwinapp.h"
 #include "classlib/app/display_check.h"
 #include "classlib/app/translations.h"
+#include "classlib/app/modal_loop.h"
+#include "classlib/app/test_probe.h"
 #include "classlib/bars/key_locks.h"
 #include "classlib/core/ids.h"
 #include "classlib/res/resource_set.h"
@@ -21,32 +24,37 @@ int g_signalPipe[2] = {-1, -1};
 
 void OnTerminationSignal(int)
 {
+    const int saved = errno;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = write(g_signalPipe[0], &byte, 1);
+    errno = saved;
 }
 
-// The signal handler only writes to a socket; the message loop reads it and
-// closes the main window as the user would.
-void CloseOnTerminationSignals(QApplication& qtApp)
+// Caught from the start, before the Qt application exists: the signal
+// handler only writes to a socket, which keeps the request until a loop reads it.
+void CatchTerminationSignals()
 {
-    if (socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) return;
-    auto* notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, &qtApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, &qtApp, [] {
-        char byte = 0;
-        [[maybe_unused]] const ssize_t got = read(g_signalPipe[1], &byte, 1);
-        CWinApp* app = AfxGetApp();
-        if (app && app->m_pMainWnd) {
-            app->m_pMainWnd->SendMessage(WM_CLOSE);
-        } else {
-            QApplication::quit();
-        }
-    });
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_signalPipe) != 0) return;
     struct sigaction action = {};
     action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+}
+
+// Any loop, the message loop or a modal one, reads the request and asks the
+// program to end as the user would.
+void EndOnTerminationSignals(QApplication& qtApp)
+{
+    if (g_signalPipe[1] < 0) return;
+    auto* notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, &qtApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, &qtApp, [] {
+        char bytes[16];
+        while (read(g_signalPipe[1], bytes, sizeof bytes) > 0) {
+        }
+        AfxRequestQuit();
+    });
 }
 
 }  // namespace
@@ -75,8 +83,10 @@ int AfxWinMain(int argc, char** argv)
     if (!AfxDisplayAvailable(argc, argv)) return 1;
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
+    CatchTerminationSignals();
     QApplication qtApp(argc, argv);
-    CloseOnTerminationSignals(qtApp);
+    EndOnTerminationSignals(qtApp);
+    AfxProbeStart();
     const QStringList qtArguments = QApplication::arguments();
     std::vector<std::string> arguments;
     for (qsizetype i = 1; i < qtArguments.size(); ++i) arguments.push_back(qtArguments[i].toStdString());

@@ -2,8 +2,9 @@
 
 // The class library's entry routine: makes the Qt application, takes the
 // program title from string 57344 when the application object has none, runs
-// InitInstance, the message loop and ExitInstance. SIGTERM and SIGINT close
-// the main window normally. Returns the process exit code.
+// InitInstance, the message loop and ExitInstance. SIGTERM and SIGINT, at any
+// moment, end the modal loops and then close the main window normally.
+// Returns the process exit code.
 int AfxWinMain(int argc, char** argv);
 
 #include <string>

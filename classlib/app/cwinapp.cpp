@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QSettings>
+#include <QStandardPaths>
 #include <cstdio>
 
 #include "classlib/app/message_box.h"
+#include "classlib/app/modal_loop.h"
 #include "classlib/core/ids.h"
 #include "classlib/docview/cdoctemplate.h"
 #include "classlib/docview/cdocument.h"
@@ -27,9 +30,18 @@ namespace {
 
 CWinApp* g_app = nullptr;
 
+// Qt's configuration folder, unless it would lie at the root of the file
+// system (no HOME and no XDG_CONFIG_HOME): then the settings are not kept.
+bool HasConfigFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return !folder.isEmpty() && QDir::isAbsolutePath(folder) && !QFileInfo(folder).dir().isRoot() &&
+           !QDir(folder).isRoot();
+}
+
 std::unique_ptr<QSettings> OpenSettings(const CWinApp& app)
 {
-    if (app.m_pszRegistryKey.empty()) return nullptr;
+    if (app.m_pszRegistryKey.empty() || !HasConfigFolder()) return nullptr;
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
                                        QString::fromStdString(app.m_pszRegistryKey),
                                        QString::fromStdString(app.m_pszAppName));
@@ -218,14 +230,16 @@ void CWinApp::OnFileNew()
 void CWinApp::OnFileOpen()
 {
     QWidget* parent = m_pMainWnd ? m_pMainWnd->GetWidget() : nullptr;
-    const QString path = QFileDialog::getOpenFileName(parent);
-    if (!path.isEmpty()) OpenDocumentFile(path.toStdString().c_str());
+    QFileDialog dialog(parent);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (AfxRunModalLoop(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    OpenDocumentFile(dialog.selectedFiles().front().toStdString().c_str());
 }
 
 void CWinApp::OnFilePrintSetup()
 {
     QPageSetupDialog dialog(GetPrinter(), m_pMainWnd ? m_pMainWnd->GetWidget() : nullptr);
-    dialog.exec();
+    AfxRunModalLoop(dialog);
 }
 
 void CWinApp::OnAppExit()

@@ -32,14 +32,16 @@ public:
     virtual BOOL OnIdle(LONG lCount);
     virtual int ExitInstance();
 
-    // Per-user settings live in "<config>/<key>/<application name>.ini".
+    // Per-user settings live in "<config>/<key>/<application name>.ini", in
+    // Qt's configuration folder; none are kept when that folder would be at
+    // the root of the file system (no HOME).
     void SetRegistryKey(const char* lpszRegistryKey);
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
     std::string GetProfileString(const char* section, const char* entry, const char* defaultValue = "") const;
     BOOL WriteProfileString(const char* section, const char* entry, const char* value);
     int GetProfileInt(const char* section, const char* entry, int defaultValue) const;
     BOOL WriteProfileInt(const char* section, const char* entry, int value);
-    // Path of the settings file (empty until a settings key is set).
+    // Path of the settings file (empty until a settings key is set, or when none are kept).
     std::string GetProfilePath() const;
 
     void AddDocTemplate(CDocTemplate* pTemplate);

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "classlib/app/cwinapp.h"
+#include "classlib/app/modal_loop.h"
 #include "classlib/wnd/cwnd.h"
 
 namespace {
@@ -43,7 +44,10 @@ int AfxShowMessageBox(QWidget* parent, const char* text, const char* caption, UI
 {
     const CWinApp* app = AfxGetApp();
     const QString title = QString::fromUtf8(caption ? caption : app ? app->m_pszAppName.c_str() : "");
-    QMessageBox box(IconOf(type), title, QString::fromUtf8(text), QMessageBox::NoButton, parent);
+    // Owned by the top-level window, which outlives every modal loop; a child
+    // window could go while the box is open and take the box with it.
+    QMessageBox box(IconOf(type), title, QString::fromUtf8(text), QMessageBox::NoButton,
+                    parent ? parent->window() : nullptr);
     const std::vector<ButtonChoice> choices = ButtonsOf(type);
     QMessageBox::StandardButtons buttons;
     for (const ButtonChoice& c : choices) buttons |= c.button;
@@ -51,7 +55,7 @@ int AfxShowMessageBox(QWidget* parent, const char* text, const char* caption, UI
     // A caption with the close button only, as the platform's message boxes have.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowCloseButtonHint);
-    const int pressed = box.exec();
+    const int pressed = AfxRunModalLoop(box);
     for (const ButtonChoice& c : choices) {
         if (c.button == pressed) return c.result;
     }

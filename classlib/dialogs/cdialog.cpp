@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "classlib/app/modal_loop.h"
 #include "classlib/dialogs/data_exchange_failure.h"
 #include "classlib/dialogs/ddx.h"
 #include "classlib/dialogs/dialog_font.h"
@@ -47,7 +48,10 @@ int CDialog::DoModal()
     if (!dialogTemplate) return -1;
 
     CWnd* owner = m_pParentWnd ? m_pParentWnd : g_ownerProvider ? g_ownerProvider() : nullptr;
-    m_window = new DialogWindow(this, owner ? owner->GetWidget() : nullptr);
+    // The owner is the parent's top-level window, as on the platform: a child
+    // window could be destroyed while the dialog runs.
+    QWidget* ownerWidget = owner && owner->GetWidget() ? owner->GetWidget()->window() : nullptr;
+    m_window = new DialogWindow(this, ownerWidget);
     AttachWidget(m_window);
     m_window->setWindowTitle(QString::fromStdString(dialogTemplate->caption));
     m_window->setWindowFlags(DialogWindowFlags(dialogTemplate->style));
@@ -67,7 +71,8 @@ int CDialog::DoModal()
             }
         }
     }
-    if (m_nModalResult == -1) m_window->exec();
+    if (m_nModalResult == -1) AfxRunModalLoop(*m_window);
+    if (m_nModalResult == -1) m_nModalResult = IDCANCEL;  // ended from outside: the program is ending
 
     m_controlEntries.clear();
     m_controls.clear();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <fstream>
+#include <iostream>
 
 #include "classlib/core/types.h"
 
@@ -8,12 +8,12 @@
 class CArchive {
 public:
     enum Mode { load = 1, store = 0 };
-    CArchive(std::fstream& file, Mode mode) : m_file(file), m_mode(mode) {}
+    CArchive(std::iostream& file, Mode mode) : m_file(file), m_mode(mode) {}
 
     BOOL IsStoring() const { return m_mode == store; }
     BOOL IsLoading() const { return m_mode == load; }
 
 private:
-    std::fstream& m_file;
+    std::iostream& m_file;
     Mode m_mode;
 };

@@ -3,11 +3,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <algorithm>
+#include <ext/stdio_filebuf.h>
 #include <fstream>
 
 #include "classlib/app/cwinapp.h"
 #include "classlib/app/message_box.h"
+#include "classlib/app/modal_loop.h"
 #include "classlib/core/ids.h"
+#include "classlib/core/regular_file.h"
 #include "classlib/docview/carchive.h"
 #include "classlib/docview/cdoctemplate.h"
 #include "classlib/docview/cview.h"
@@ -56,11 +59,14 @@ BOOL CDocument::OnNewDocument()
 
 BOOL CDocument::OnOpenDocument(const char* lpszPathName)
 {
-    std::fstream file(lpszPathName, std::ios::in | std::ios::binary);
-    if (!file) {
+    // Only a regular file is a document; a FIFO or a device would block or never end.
+    const int fd = AfxOpenRegularFile(lpszPathName);
+    if (fd < 0) {
         AfxMessageBox((std::string("ファイル ") + lpszPathName + " を開けません。").c_str(), MB_ICONEXCLAMATION);
         return FALSE;
     }
+    __gnu_cxx::stdio_filebuf<char> buffer(fd, std::ios::in | std::ios::binary);
+    std::iostream file(&buffer);
     DeleteContents();
     CArchive ar(file, CArchive::load);
     Serialize(ar);
@@ -108,9 +114,11 @@ BOOL CDocument::DoSave(const char* lpszPathName, BOOL bReplace)
 {
     std::string path = lpszPathName ? lpszPathName : "";
     if (path.empty()) {
-        const QString chosen = QFileDialog::getSaveFileName(nullptr, QString(), QString::fromStdString(m_strTitle));
-        if (chosen.isEmpty()) return FALSE;
-        path = chosen.toStdString();
+        QFileDialog dialog;
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.selectFile(QString::fromStdString(m_strTitle));
+        if (AfxRunModalLoop(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return FALSE;
+        path = dialog.selectedFiles().front().toStdString();
     }
     if (!OnSaveDocument(path.c_str())) return FALSE;
     if (bReplace) SetPathName(path);

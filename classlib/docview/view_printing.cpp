@@ -12,6 +12,7 @@
 
 #include "classlib/app/cwinapp.h"
 #include "classlib/app/message_box.h"
+#include "classlib/app/modal_loop.h"
 #include "classlib/docview/cdocument.h"
 #include "classlib/docview/cview.h"
 #include "classlib/wnd/cwnd.h"
@@ -68,8 +69,8 @@ bool AfxPreparePrinter(CView* view, CPrintInfo* info)
     info->m_pPrinter = printer;
     FallBackToPdf(printer, view);
     if (info->m_bPreview || info->m_bDirect) return true;
-    QPrintDialog dialog(printer, view->GetWidget());
-    return dialog.exec() == QDialog::Accepted;
+    QPrintDialog dialog(printer, view->GetWidget()->window());
+    return AfxRunModalLoop(dialog) == QDialog::Accepted;
 }
 
 void AfxPrintView(CView* view, bool direct)
@@ -92,11 +93,11 @@ void AfxPrintPreviewView(CView* view)
     CPrintInfo info;
     info.m_bPreview = TRUE;
     if (!view->OnPreparePrinting(&info) || !info.m_pPrinter) return;
-    QPrintPreviewDialog dialog(info.m_pPrinter, view->GetWidget());
+    QPrintPreviewDialog dialog(info.m_pPrinter, view->GetWidget()->window());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [view, &info](QPrinter* printer) {
         QPainter painter(printer);
         info.m_pPrinter = printer;
         view->PrintPage(painter, &info);
     });
-    dialog.exec();
+    AfxRunModalLoop(dialog);
 }

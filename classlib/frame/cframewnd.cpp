@@ -12,6 +12,7 @@
 #include <QToolBar>
 
 #include "classlib/app/cwinapp.h"
+#include "classlib/app/modal_loop.h"
 #include "classlib/bars/ccontrolbar.h"
 #include "classlib/core/cmdui.h"
 #include "classlib/core/ids.h"
@@ -193,6 +194,11 @@ void CFrameWnd::OnClose()
 {
     CWinApp* app = AfxGetApp();
     if (app && app->m_pMainWnd == this) {
+        // Not under a running modal loop: its dialog could go with this window.
+        if (AfxModalLoopDepth() > 0) {
+            AfxRequestQuit();
+            return;
+        }
         app->CloseAllDocuments();
         DestroyWindow();
         return;

@@ -17,9 +17,14 @@ public:
     CMFCToolBarImages(const CMFCToolBarImages&) = delete;
     CMFCToolBarImages& operator=(const CMFCToolBarImages&) = delete;
 
-    // Reads the file when it is at most nMaxFileSize bytes, holds all the
-    // bytes its header counts and decodes as a bitmap whose height is the
-    // image height and whose width holds at least one image.
+    // At most this many images are taken from one file: the customisation
+    // dialog shows every one of them.
+    static constexpr int kMaxUserImages = 1024;
+
+    // Reads the file when it is a regular file of at most nMaxFileSize bytes
+    // that holds all the pixel data its header describes, and decodes as a
+    // bitmap whose height is the image height and whose width holds from one
+    // to kMaxUserImages images.
     BOOL Load(const char* lpszBmpFileName, DWORD nMaxFileSize = 819200);
     BOOL IsValid() const { return m_count > 0; }
     int GetCount() const { return m_count; }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "classlib/app/modal_loop.h"
 #include "classlib/frame/cmdichildwnd.h"
 #include "classlib/frame/cmdiframewnd.h"
 
@@ -58,5 +59,5 @@ void AfxShowWindowsDialog(CMDIFrameWnd* frame)
         FillList(list, frame);
     });
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    dialog.exec();
+    AfxRunModalLoop(dialog);
 }

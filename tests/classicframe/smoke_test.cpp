@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -35,7 +34,7 @@ protected:
 TEST_P(ProgramSmoke, StartsPaintsAndExitsCleanlyOnSigterm)
 {
     ProcessOptions options = Options();
-    options.terminateAfter = std::chrono::milliseconds(2500);
+    options.awaitLine = "idle";
     const ProcessResult result = RunProcess(ProgramPath(GetParam()), options);
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.termSignal, 0);

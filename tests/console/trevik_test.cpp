@@ -68,7 +68,7 @@ TEST(TrevikTest, CountOfZeroOrLessPrintsOnlyTheHeader)
 }
 
 struct BadInput {
-    const char* input;
+    std::string input;
     const char* message;
 };
 
@@ -84,13 +84,19 @@ TEST(TrevikTest, BadInputIsRefusedWithAMessage)
         {"1 2 1 x\n", "\"x\" is not a number"},
         {"", "input ended before f0"},
         {"1 3 1 0 2\n", "input ended before an imaginary part"},
+        {"1e-310 2\n", "with N = 2 the times or frequencies would not be finite"},
+        {"1e308 4\n", "with N = 4 the times or frequencies would not be finite"},
+        {std::string("1\0 2\n", 5), "f0: \"1?\" holds a NUL byte"},
+        {std::string("1 2 3\0" "4\n", 8), "a real part: \"3?4\" holds a NUL byte"},
+        {std::string(10000000, '7'), "\"777777777777777777777777...\" is longer than 256 characters"},
     };
     for (const auto& c : cases) {
         const auto result = RunConsoleProgram("trevik", c.input);
-        EXPECT_EQ(result.exitCode, 1) << c.input;
-        EXPECT_THAT(result.err, HasSubstr(c.message)) << c.input;
-        EXPECT_THAT(result.err, HasSubstr("trevik: ")) << c.input;
-        EXPECT_THAT(result.out, testing::Not(HasSubstr("t [second]"))) << c.input;
+        EXPECT_EQ(result.exitCode, 1) << c.input.substr(0, 40);
+        EXPECT_THAT(result.err, HasSubstr(c.message)) << c.input.substr(0, 40);
+        EXPECT_THAT(result.err, HasSubstr("trevik: ")) << c.input.substr(0, 40);
+        EXPECT_THAT(result.out, testing::Not(HasSubstr("t [second]"))) << c.input.substr(0, 40);
+        EXPECT_LT(result.err.size(), 120u) << c.input.substr(0, 40);  // quotes only a short prefix
     }
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,7 +26,7 @@ protected:
         ProcessOptions options;
         options.extraEnv = {"QT_QPA_PLATFORM=offscreen", "HOME=" + home_.string(),
                             "XDG_CONFIG_HOME=" + (home_ / "config").string()};
-        options.terminateAfter = std::chrono::milliseconds(2500);
+        options.awaitLine = "idle";
         // The program looks for its user images in the current directory.
         const std::filesystem::path before = std::filesystem::current_path();
         std::filesystem::current_path(home_);

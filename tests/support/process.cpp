@@ -25,10 +25,10 @@ std::vector<std::string> BuildEnvironment(const std::vector<std::string>& extra)
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
     for (const auto& entry : extra) {
-        const bool unset = entry.find('=') == std::string::npos;
-        const auto name = unset ? entry + "=" : entry.substr(0, entry.find('=') + 1);
+        const auto equals = entry.find('=');
+        const auto name = entry.substr(0, equals) + '=';
         std::erase_if(env, [&](const std::string& e) { return e.rfind(name, 0) == 0; });
-        if (!unset) env.push_back(entry);
+        if (equals != std::string::npos) env.push_back(entry);
     }
     return env;
 }
@@ -51,21 +51,35 @@ std::string ProgramPath(const std::string& name)
 ProcessResult RunProcess(const std::string& program, const ProcessOptions& options)
 {
     ProcessResult result;
-    int in[2], out[2], err[2];
-    if (pipe(in) || pipe(out) || pipe(err)) return result;
+    int in[2], out[2], err[2], ready[2];
+    if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC) || pipe2(ready, O_CLOEXEC))
+        return result;
+    // The ready channel's write end becomes descriptor 3 in the child; keep
+    // its source clear of the low numbers the other duplications write to.
+    const int readyWrite = fcntl(ready[1], F_DUPFD_CLOEXEC, 10);
+    close(ready[1]);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    if (options.closeStdout) {
+        posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+    } else if (!options.stdoutFile.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, options.stdoutFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    } else {
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    }
     posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
-        posix_spawn_file_actions_addclose(&actions, fd);
+    std::vector<std::string> extraEnv = options.extraEnv;
+    if (!options.awaitLine.empty()) {
+        posix_spawn_file_actions_adddup2(&actions, readyWrite, 3);
+        extraEnv.push_back("AFX_READY_FD=3");
     }
 
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), options.args.begin(), options.args.end());
-    auto env = BuildEnvironment(options.extraEnv);
+    auto env = BuildEnvironment(extraEnv);
     auto argvPointers = CStrings(argv);
     auto envPointers = CStrings(env);
 
@@ -76,10 +90,9 @@ ProcessResult RunProcess(const std::string& program, const ProcessOptions& optio
     close(in[0]);
     close(out[1]);
     close(err[1]);
+    close(readyWrite);
     if (spawned != 0) {
-        close(in[1]);
-        close(out[0]);
-        close(err[0]);
+        for (int fd : {in[1], out[0], err[0], ready[0]}) close(fd);
         result.err = "cannot start " + program + ": " + std::strerror(spawned);
         return result;
     }
@@ -87,6 +100,7 @@ ProcessResult RunProcess(const std::string& program, const ProcessOptions& optio
     SetNonBlocking(in[1]);
     SetNonBlocking(out[0]);
     SetNonBlocking(err[0]);
+    SetNonBlocking(ready[0]);
     std::signal(SIGPIPE, SIG_IGN);
 
     std::size_t written = 0;
@@ -96,33 +110,38 @@ ProcessResult RunProcess(const std::string& program, const ProcessOptions& optio
         inFd = -1;
     }
     const auto start = Clock::now();
-    bool terminated = false;
-    int outFd = out[0], errFd = err[0];
+    bool readySeen = options.awaitLine.empty();
+    int outFd = out[0], errFd = err[0], readyFd = ready[0];
     while (outFd >= 0 || errFd >= 0) {
-        const auto elapsed = Clock::now() - start;
-        if (options.terminateAfter.count() > 0 && !terminated && elapsed >= options.terminateAfter) {
-            kill(pid, SIGTERM);
-            terminated = true;
-        }
-        if (elapsed >= options.timeout) {
+        const auto left = options.timeout - std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+        if (left.count() <= 0) {
             kill(pid, SIGKILL);
             result.timedOut = true;
             break;
         }
-        pollfd fds[3] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}, {inFd, POLLOUT, 0}};
-        if (poll(fds, 3, 20) < 0 && errno != EINTR) break;
+        pollfd fds[4] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}, {readyFd, POLLIN, 0}, {inFd, POLLOUT, 0}};
+        if (poll(fds, 4, static_cast<int>(left.count())) < 0 && errno != EINTR) break;
         char buffer[65536];
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < 3; ++i) {
             if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
             const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
             if (n > 0) {
-                (i == 0 ? result.out : result.err).append(buffer, static_cast<std::size_t>(n));
+                (i == 0 ? result.out : i == 1 ? result.err : result.ready).append(buffer, static_cast<std::size_t>(n));
             } else if (n == 0 || errno != EAGAIN) {
                 close(fds[i].fd);
-                (i == 0 ? outFd : errFd) = -1;
+                (i == 0 ? outFd : i == 1 ? errFd : readyFd) = -1;
             }
         }
-        if (inFd >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
+        if (!readySeen && (result.ready.starts_with(options.awaitLine) ||
+                           result.ready.find('\n' + options.awaitLine) != std::string::npos)) {
+            readySeen = true;
+            if (options.onReady) {
+                options.onReady(pid);
+            } else {
+                kill(pid, SIGTERM);
+            }
+        }
+        if (inFd >= 0 && (fds[3].revents & (POLLOUT | POLLERR | POLLHUP))) {
             const ssize_t n = write(inFd, options.input.data() + written, options.input.size() - written);
             if (n > 0) written += static_cast<std::size_t>(n);
             if (n < 0 || written == options.input.size()) {
@@ -131,7 +150,7 @@ ProcessResult RunProcess(const std::string& program, const ProcessOptions& optio
             }
         }
     }
-    for (int fd : {inFd, outFd, errFd}) {
+    for (int fd : {inFd, outFd, errFd, readyFd}) {
         if (fd >= 0) close(fd);
     }
     int status = 0;
