@@ -17,6 +17,7 @@
 #include "classlib/framex/cmfcmenubar.h"
 #include "classlib/framex/cmfctoolbar.h"
 #include "classlib/framex/cwinappex.h"
+#include "classlib/framex/dock_tab_icons.h"
 #include "classlib/framex/frame_menu_hooks.h"
 #include "classlib/framex/messages_ex.h"
 #include "classlib/framex/visual_manager.h"
@@ -83,6 +84,7 @@ QWidget* CMDIFrameWndEx::CreateFrameWidget(CWnd*)
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->setDockOptions(QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
     new FrameMenuHooks(this, window->menuBar());  // a child of the menu bar
+    new DockTabIcons(window);
     return window;
 }
 
