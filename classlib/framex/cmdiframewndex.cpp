@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "classlib/docview/cdocument.h"
 #include "classlib/frame/frame_widgets.h"
@@ -19,6 +20,7 @@
 #include "classlib/framex/cwinappex.h"
 #include "classlib/framex/dock_tab_icons.h"
 #include "classlib/framex/frame_menu_hooks.h"
+#include "classlib/framex/mdi_document_menu.h"
 #include "classlib/framex/messages_ex.h"
 #include "classlib/framex/visual_manager.h"
 #include "classlib/framex/windows_dialog.h"
@@ -151,6 +153,9 @@ void CMDIFrameWndEx::ApplyMDITabs(QMdiArea* area)
     area->setTabsMovable(m_tabInfo.m_bEnableTabSwap != FALSE);
     area->setDocumentMode(m_tabInfo.m_bFlatFrame != FALSE);
     area->setTabShape(m_tabInfo.m_style == 4 ? QTabWidget::Rounded : QTabWidget::Triangular);
+    if (m_tabInfo.m_bDocumentMenu && !area->findChild<QToolButton*>(kMdiDocumentMenuName)) {
+        new MdiDocumentMenu(this, area);
+    }
     UpdateMDITabbedBarsIcons();
 }
 

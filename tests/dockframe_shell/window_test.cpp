@@ -1,5 +1,7 @@
 // Start-up, titles, menus of the docking-frame programs.
 #include <QMdiArea>
+#include <QTabBar>
+#include <QToolButton>
 
 #include "classlib/core/ids.h"
 #include "dock_fixture.h"
@@ -120,6 +122,32 @@ TEST_F(WindowTest, WindowMenuListsTheWindowsAndEndsWithTheWindowsDialogItem)
     Settle();
     EXPECT_EQ(Frame().MDIGetActive(), Frame().MDIChildren()[0]);
     EXPECT_TRUE(ItemWithText(OpenMenu({"ウィンドウ(&W)"}), first)->isChecked());
+}
+
+TEST_F(WindowTest, DocumentMenuAtTheRightEndOfTheTabsListsTheDocuments)
+{
+    Command(ID_FILE_NEW);
+    Settle();
+    auto* area = static_cast<QMdiArea*>(Frame().GetMDIClient());
+    const auto* tabs = area->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* button = area->findChild<QToolButton*>("afx_mdi_document_menu");
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->geometry().right(), area->width() - 1);
+    EXPECT_EQ(button->geometry().top(), tabs->geometry().top());
+    EXPECT_LT(tabs->geometry().right(), button->geometry().left());
+
+    button->click();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    const std::string second = Expected().docTitle.substr(0, Expected().docTitle.size() - 1) + "2";
+    EXPECT_EQ(ItemTexts(menu), (std::vector<std::string>{Expected().docTitle, second}));
+    EXPECT_TRUE(ItemWithText(menu, second)->isChecked());
+    ItemWithText(menu, Expected().docTitle)->trigger();
+    menu->close();
+    Settle();
+    EXPECT_EQ(Frame().MDIGetActive(), Frame().MDIChildren()[0]);
 }
 
 TEST_F(WindowTest, NewWindowNumbersTheDocumentsWindows)
