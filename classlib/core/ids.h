@@ -45,3 +45,4 @@ constexpr unsigned ID_INDICATOR_KANA = 59142;
 
 constexpr unsigned AFX_IDS_APP_TITLE = 57344;
 constexpr unsigned AFX_IDS_IDLEMESSAGE = 57345;
+constexpr unsigned AFX_IDS_PREVIEW_CLOSE = 61445;

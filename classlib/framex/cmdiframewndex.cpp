@@ -292,6 +292,7 @@ void CMDIFrameWndEx::ShowWindowsDialog()
 
 void CMDIFrameWndEx::OnClose()
 {
+    ClosePrintPreview();  // the layout is kept as it is outside the preview
     CWinApp* app = AfxGetApp();
     if (app && app->m_pMainWnd == this) {
         if (auto* appEx = dynamic_cast<CWinAppEx*>(app)) appEx->SaveState(this);
