@@ -39,6 +39,8 @@ constexpr unsigned ID_WINDOW_TILE_HORZ = 57651;
 constexpr unsigned ID_WINDOW_TILE_VERT = 57652;
 constexpr unsigned ID_WINDOW_SPLIT = 57653;
 constexpr unsigned AFX_IDM_FIRST_MDICHILD = 0xFF00;
+constexpr unsigned AFX_IDM_WINDOW_FIRST = 57648;  // the window commands: new window to split
+constexpr unsigned AFX_IDM_WINDOW_LAST = 57663;
 
 // Application commands.
 constexpr unsigned ID_APP_ABOUT = 57664;

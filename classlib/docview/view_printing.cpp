@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -16,6 +16,8 @@
 #include "classlib/docview/cdocument.h"
 #include "classlib/docview/cview.h"
 #include "classlib/wnd/cwnd.h"
+#include "classlib/docview/print_preview.h"
+#include "classlib/frame/cframewnd.h"
 
 namespace {
 
@@ -90,14 +92,14 @@ void AfxPrintView(CView* view, bool direct)
 
 void AfxPrintPreviewView(CView* view)
 {
+    // The preview takes the main frame's window, as the printed pages' place.
+    CWinApp* app = AfxGetApp();
+    auto* frame = dynamic_cast<CFrameWnd*>(app ? app->m_pMainWnd : nullptr);
+    if (!frame) frame = view->GetParentFrame();
+    auto* window = frame ? qobject_cast<QMainWindow*>(frame->GetWidget()) : nullptr;
+    if (!window || frame->IsInPrintPreview()) return;
     CPrintInfo info;
     info.m_bPreview = TRUE;
     if (!view->OnPreparePrinting(&info) || !info.m_pPrinter) return;
-    QPrintPreviewDialog dialog(info.m_pPrinter, view->GetWidget()->window());
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [view, &info](QPrinter* printer) {
-        QPainter painter(printer);
-        info.m_pPrinter = printer;
-        view->PrintPage(painter, &info);
-    });
-    AfxRunModalLoop(dialog);
+    frame->SetPrintPreview(new PrintPreviewFrame(frame, window, view, info));
 }

@@ -5,7 +5,8 @@ struct CPrintInfo;
 
 // The class library's print path of a view: preparation (the print dialog,
 // with printing into a PDF file when no printer is set up), one page drawn
-// through the view's printing members, and the print preview.
+// through the view's printing members, and the print preview inside the
+// main frame's window.
 bool AfxPreparePrinter(CView* view, CPrintInfo* info);
 void AfxPrintView(CView* view, bool direct);
 void AfxPrintPreviewView(CView* view);

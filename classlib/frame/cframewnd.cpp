@@ -176,6 +176,22 @@ void CFrameWnd::SetViewWidget(QWidget* viewWidget)
     }
 }
 
+void CFrameWnd::SetPrintPreview(QWidget* preview)
+{
+    if (m_ui) m_ui->SetPreview(preview);
+}
+
+BOOL CFrameWnd::IsInPrintPreview() const
+{
+    const QWidget* preview = m_ui ? m_ui->Preview() : nullptr;
+    return preview && !preview->isHidden();
+}
+
+void CFrameWnd::ClosePrintPreview()
+{
+    if (IsInPrintPreview()) m_ui->Preview()->close();
+}
+
 void CFrameWnd::OnDestroy()
 {
     CWinApp* app = AfxGetApp();
@@ -192,6 +208,7 @@ void CFrameWnd::PostNcDestroy()
 
 void CFrameWnd::OnClose()
 {
+    ClosePrintPreview();
     CWinApp* app = AfxGetApp();
     if (app && app->m_pMainWnd == this) {
         // Not under a running modal loop: its dialog could go with this window.

@@ -74,6 +74,11 @@ public:
     UINT GetMenuResource() const { return m_nIDMenu; }
     // Puts the view's widget into the frame's client area.
     void SetViewWidget(QWidget* viewWidget);
+    // Print preview (view_printing.h): the preview widget covers the bars and
+    // the client area until it closes; closing the frame closes it first.
+    void SetPrintPreview(QWidget* preview);
+    BOOL IsInPrintPreview() const;
+    void ClosePrintPreview();
 
     BOOL OnBarCheck(UINT nID);
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);

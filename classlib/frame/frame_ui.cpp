@@ -182,8 +182,9 @@ void FrameUi::UpdateWindowList(QMenu* menu)
         if (action->property(kListProperty).toBool() && AfxActionCommand(action) >= AFX_IDM_FIRST_MDICHILD) {
             menu->removeAction(action);
             delete action;
-        } else if (AfxActionCommand(action) == ID_WINDOW_CASCADE) {
-            isWindowMenu = true;
+        } else if (AfxActionCommand(action) >= AFX_IDM_WINDOW_FIRST &&
+                   AfxActionCommand(action) <= AFX_IDM_WINDOW_LAST) {
+            isWindowMenu = true;  // the pop-up with any of the window commands
         }
     }
     auto* mdiFrame = dynamic_cast<CMDIFrameWnd*>(m_frame);

@@ -7,6 +7,9 @@
 #include <map>
 #include <vector>
 
+#include <QPointer>
+#include <QWidget>
+
 #include "classlib/core/types.h"
 
 class CFrameWnd;
@@ -25,6 +28,9 @@ public:
     void LoadAccelerators(UINT tableId);
     // The actions of the menu bar now shown, pop-ups included.
     std::vector<QAction*> MenuActions() const;
+    // The print preview over the window, while it exists.
+    void SetPreview(QWidget* preview) { m_preview = preview; }
+    QWidget* Preview() const { return m_preview; }
 
 private:
     std::vector<QAction*> BuildItems(const std::vector<MenuItem>& items, QMenu* into);
@@ -37,6 +43,7 @@ private:
     QMainWindow* m_window;
     std::map<UINT, std::vector<QAction*>> m_menus;  // menu id -> menu-bar entries
     UINT m_shownMenu = 0;
+    QPointer<QWidget> m_preview;
 };
 
 // The command id an action of the class library carries (0: none).

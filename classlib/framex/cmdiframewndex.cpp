@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "classlib/docview/cdocument.h"
 #include "classlib/framex/auto_hide.h"
@@ -18,7 +19,9 @@
 #include "classlib/framex/cmfcmenubar.h"
 #include "classlib/framex/cmfctoolbar.h"
 #include "classlib/framex/cwinappex.h"
+#include "classlib/framex/dock_tab_icons.h"
 #include "classlib/framex/frame_menu_hooks.h"
+#include "classlib/framex/mdi_document_menu.h"
 #include "classlib/framex/messages_ex.h"
 #include "classlib/framex/smart_docking.h"
 #include "classlib/framex/visual_manager.h"
@@ -87,6 +90,7 @@ QWidget* CMDIFrameWndEx::CreateFrameWidget(CWnd*)
     new FrameMenuHooks(this, window->menuBar());  // a child of the menu bar
     m_autoHide = new AutoHideManager(window);
     m_smartDocking = new SmartDockingGuides(window);
+    new DockTabIcons(window);
     return window;
 }
 
@@ -153,6 +157,9 @@ void CMDIFrameWndEx::ApplyMDITabs(QMdiArea* area)
     area->setTabsMovable(m_tabInfo.m_bEnableTabSwap != FALSE);
     area->setDocumentMode(m_tabInfo.m_bFlatFrame != FALSE);
     area->setTabShape(m_tabInfo.m_style == 4 ? QTabWidget::Rounded : QTabWidget::Triangular);
+    if (m_tabInfo.m_bDocumentMenu && !area->findChild<QToolButton*>(kMdiDocumentMenuName)) {
+        new MdiDocumentMenu(this, area);
+    }
     UpdateMDITabbedBarsIcons();
 }
 
@@ -307,6 +314,7 @@ void CMDIFrameWndEx::ShowWindowsDialog()
 
 void CMDIFrameWndEx::OnClose()
 {
+    ClosePrintPreview();  // the layout is kept as it is outside the preview
     CWinApp* app = AfxGetApp();
     if (app && app->m_pMainWnd == this) {
         if (auto* appEx = dynamic_cast<CWinAppEx*>(app)) appEx->SaveState(this);

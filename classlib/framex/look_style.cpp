@@ -1,5 +1,6 @@
 #include "classlib/framex/look_style.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QImage>
@@ -211,8 +212,15 @@ void LookStyle::drawControl(ControlElement element, const QStyleOption* option, 
         if (const auto* title = qstyleoption_cast<const QStyleOptionDockWidget*>(option)) {
             if (title->verticalTitleBar) break;
             DrawCaption(painter, title->rect);
+            QRect textRect = proxy()->subElementRect(SE_DockWidgetTitleBarText, option, widget);
+            // The pane's own small icon before its title.
+            if (widget && widget->testAttribute(Qt::WA_SetWindowIcon) && !widget->windowIcon().isNull()) {
+                const int size = std::min(proxy()->pixelMetric(PM_SmallIconSize, option, widget), textRect.height());
+                const QRect iconRect(textRect.left(), textRect.center().y() - size / 2, size, size);
+                widget->windowIcon().paint(painter, iconRect);
+                textRect.setLeft(iconRect.right() + 1 + size / 4);
+            }
             if (!title->title.isEmpty()) {
-                const QRect textRect = proxy()->subElementRect(SE_DockWidgetTitleBarText, option, widget);
                 painter->save();
                 painter->setPen(m_colors.captionText);
                 painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,

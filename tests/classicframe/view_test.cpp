@@ -4,12 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include "classlib/core/ids.h"
 #include "classlib/wnd/window_rect.h"
@@ -169,18 +170,28 @@ TEST_F(ViewTest, PrintDirectSkipsTheDialog)
     EXPECT_TRUE(QFile::exists(pdf));
 }
 
-TEST_F(ViewTest, PrintPreviewDrawsThePage)
+TEST_F(ViewTest, PrintPreviewShowsThePageInsideTheMainWindowUntilClosed)
 {
     App().GetPrinter()->setOutputFormat(QPrinter::PdfFormat);
-    bool previewShown = false;
-    QMetaObject::invokeMethod(qApp, [&previewShown] {
-        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
-            previewShown = true;
-            preview->reject();
-        }
-    }, Qt::QueuedConnection);
     Command(ID_FILE_PRINT_PREVIEW);
-    EXPECT_TRUE(previewShown);
+    Settle();
+    auto* pages = Window().findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_TRUE(Frame().IsInPrintPreview());
+    EXPECT_TRUE(pages->isVisible());
+    EXPECT_EQ(pages->pageCount(), 1);
+    EXPECT_FALSE(Window().menuBar()->isEnabled());
+    QToolButton* close = nullptr;
+    for (QToolButton* button : pages->parentWidget()->findChildren<QToolButton*>()) {
+        if (button->text() == "閉じる(&C)") close = button;
+    }
+    ASSERT_NE(close, nullptr);
+    close->click();
+    Settle();
+    EXPECT_FALSE(Frame().IsInPrintPreview());
+    EXPECT_EQ(Window().findChild<QPrintPreviewWidget*>(), nullptr);
+    EXPECT_TRUE(Window().menuBar()->isEnabled());
+    EXPECT_TRUE(Frame().GetMDIClient()->isVisible());
 }
 
 TEST_F(ViewTest, AboutBoxWithAndWithoutADocument)

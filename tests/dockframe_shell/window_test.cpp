@@ -1,5 +1,7 @@
 // Start-up, titles, menus of the docking-frame programs.
 #include <QMdiArea>
+#include <QTabBar>
+#include <QToolButton>
 
 #include "classlib/core/ids.h"
 #include "dock_fixture.h"
@@ -105,14 +107,59 @@ TEST_F(WindowTest, StatusBarItemShowsAndHidesTheStatusBar)
     EXPECT_FALSE(item->isChecked());
 }
 
-TEST_F(WindowTest, WindowMenuEndsWithTheWindowsDialogItem)
+TEST_F(WindowTest, WindowMenuListsTheWindowsAndEndsWithTheWindowsDialogItem)
 {
+    const std::string first = "&1 " + Expected().docTitle;
     QMenu* menu = OpenMenu({"ウィンドウ(&W)"});
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(ItemTexts(menu), (std::vector<std::string>{"新しいウィンドウを開く(&N)", "-", "ウィンドウ(&W)..."}));
-    // Opening the menu again does not add the item twice.
-    EXPECT_EQ(ItemTexts(OpenMenu({"ウィンドウ(&W)"})).size(), 3u);
+    EXPECT_EQ(ItemTexts(menu), (std::vector<std::string>{"新しいウィンドウを開く(&N)", "-", first, "-", "ウィンドウ(&W)..."}));
+    // Opening the menu again adds nothing twice.
+    EXPECT_EQ(ItemTexts(OpenMenu({"ウィンドウ(&W)"})).size(), 5u);
 
+    Command(ID_FILE_NEW);
+    Settle();
+    const std::string second = "&2 " + Expected().docTitle.substr(0, Expected().docTitle.size() - 1) + "2";
+    menu = OpenMenu({"ウィンドウ(&W)"});
+    EXPECT_EQ(ItemTexts(menu),
+              (std::vector<std::string>{"新しいウィンドウを開く(&N)", "-", first, second, "-", "ウィンドウ(&W)..."}));
+    EXPECT_FALSE(ItemWithText(menu, first)->isChecked());
+    EXPECT_TRUE(ItemWithText(menu, second)->isChecked());
+
+    // Choosing an entry activates its window.
+    ItemWithText(menu, first)->trigger();
+    Settle();
+    EXPECT_EQ(Frame().MDIGetActive(), Frame().MDIChildren()[0]);
+    EXPECT_TRUE(ItemWithText(OpenMenu({"ウィンドウ(&W)"}), first)->isChecked());
+}
+
+TEST_F(WindowTest, DocumentMenuAtTheRightEndOfTheTabsListsTheDocuments)
+{
+    Command(ID_FILE_NEW);
+    Settle();
+    auto* area = static_cast<QMdiArea*>(Frame().GetMDIClient());
+    const auto* tabs = area->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* button = area->findChild<QToolButton*>("afx_mdi_document_menu");
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->geometry().right(), area->width() - 1);
+    EXPECT_EQ(button->geometry().top(), tabs->geometry().top());
+    EXPECT_LT(tabs->geometry().right(), button->geometry().left());
+
+    button->click();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    const std::string second = Expected().docTitle.substr(0, Expected().docTitle.size() - 1) + "2";
+    EXPECT_EQ(ItemTexts(menu), (std::vector<std::string>{Expected().docTitle, second}));
+    EXPECT_TRUE(ItemWithText(menu, second)->isChecked());
+    ItemWithText(menu, Expected().docTitle)->trigger();
+    menu->close();
+    Settle();
+    EXPECT_EQ(Frame().MDIGetActive(), Frame().MDIChildren()[0]);
+}
+
+TEST_F(WindowTest, NewWindowNumbersTheDocumentsWindows)
+{
     Command(ID_WINDOW_NEW);
     Settle();
     ASSERT_EQ(Frame().MDIChildren().size(), 2u);
