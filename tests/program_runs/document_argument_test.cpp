@@ -39,7 +39,7 @@ protected:
         options.args = {argument};
         options.extraEnv = {"QT_QPA_PLATFORM=offscreen", "HOME=" + home_.string(),
                             "XDG_CONFIG_HOME=" + (home_ / "config").string()};
-        options.awaitLine = "modal Cannot open the file " + argument + ".";
+        options.awaitLine = "modal ファイル " + argument + " を開けません。";
         options.timeout = std::chrono::seconds(15);  // a blocked start-up fails the test
         return RunProcess(ProgramPath(GetParam().program), options);
     }
