@@ -7,7 +7,7 @@
 #include <QToolBar>
 #include <set>
 
-#include "classlib/core/cmdui.h"
+#include "classlib/bars/toolbar_buttons.h"
 #include "classlib/frame/cframewnd.h"
 #include "classlib/framex/command_images.h"
 #include "classlib/framex/toolbar_images.h"
@@ -23,28 +23,9 @@ CMFCToolBarImages* g_userImages = nullptr;
 std::set<UINT> g_basicCommands;
 bool g_quickCustomization = false;
 
-QString StringPart(UINT id, bool tooltip)
-{
-    const std::string* text = AfxGetResourceSet().FindString(id);
-    if (!text) return {};
-    const std::size_t feed = text->find('\n');
-    if (tooltip) return feed == std::string::npos ? QString() : QString::fromStdString(text->substr(feed + 1));
-    return QString::fromStdString(text->substr(0, feed));
-}
-
-Qt::ToolBarAreas AreasOf(DWORD sides)
-{
-    Qt::ToolBarAreas areas;
-    if (sides & CBRS_ALIGN_LEFT) areas |= Qt::LeftToolBarArea;
-    if (sides & CBRS_ALIGN_TOP) areas |= Qt::TopToolBarArea;
-    if (sides & CBRS_ALIGN_RIGHT) areas |= Qt::RightToolBarArea;
-    if (sides & CBRS_ALIGN_BOTTOM) areas |= Qt::BottomToolBarArea;
-    return areas;
-}
-
 }  // namespace
 
-CMFCToolBar::CMFCToolBar() = default;
+CMFCToolBar::CMFCToolBar() : m_buttons(std::make_unique<ToolBarButtons>()) {}
 CMFCToolBar::~CMFCToolBar() = default;
 
 BOOL CMFCToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
@@ -88,25 +69,19 @@ BOOL CMFCToolBar::LoadToolBar(UINT uiResID, UINT, UINT, BOOL bLocked, UINT, UINT
     if (!images.empty()) bar->setIconSize(images.front().size());
 
     m_bLocked = bLocked;
-    for (const Button& button : m_buttons) delete button.action;
-    m_buttons.clear();
+    m_buttons->Clear();
     int nextImage = 0;
     for (const UINT id : resource->buttons) {
         if (id == 0) {
-            QAction* separator = bar->addSeparator();
-            if (m_customizeAction) bar->insertAction(m_customizeAction, separator);
-            m_buttons.push_back({0, -1, separator});
+            m_buttons->Add(bar, 0, nullptr, -1, m_customizeAction, {});
             continue;
         }
-        auto* action = new QAction(StringPart(id, true), bar);
-        action->setStatusTip(StringPart(id, false));
+        const QPixmap* image = nullptr;
         if (nextImage < static_cast<int>(images.size())) {
-            action->setIcon(images[static_cast<std::size_t>(nextImage)]);
-            AfxSetCommandImage(id, images[static_cast<std::size_t>(nextImage)]);
+            image = &images[static_cast<std::size_t>(nextImage)];
+            AfxSetCommandImage(id, *image);
         }
-        QObject::connect(action, &QAction::triggered, bar, [this, id] { SendCommand(id); });
-        bar->insertAction(m_customizeAction, action);
-        m_buttons.push_back({id, nextImage++, action});
+        m_buttons->Add(bar, id, image, nextImage++, m_customizeAction, [this, id] { SendCommand(id); });
     }
     SetPaneStyle(GetBarStyle());
     return TRUE;
@@ -146,51 +121,46 @@ void CMFCToolBar::EnableCustomizeButton(BOOL bEnable, int iCustomizeCmd, const s
 void CMFCToolBar::SetPaneStyle(DWORD dwStyle)
 {
     SetBarStyle(dwStyle);
-    const bool tips = (dwStyle & CBRS_TOOLTIPS) != 0;
-    const bool flyBy = (dwStyle & CBRS_FLYBY) != 0;
-    for (const Button& button : m_buttons) {
-        if (button.id == 0) continue;
-        button.action->setToolTip(tips ? StringPart(button.id, true) : QString());
-        button.action->setStatusTip(flyBy ? StringPart(button.id, false) : QString());
-    }
+    m_buttons->ApplyStyle(dwStyle);
 }
 
 void CMFCToolBar::EnableDocking(DWORD dwDockStyle)
 {
     CControlBar::EnableDocking(dwDockStyle);
     if (auto* bar = qobject_cast<QToolBar*>(GetWidget()); bar && m_pDockSite) {
-        bar->setAllowedAreas(AreasOf(dwDockStyle));
+        bar->setAllowedAreas(AfxToolBarAreas(dwDockStyle));
         bar->setFloatable(dwDockStyle != 0);
     }
 }
 
+int CMFCToolBar::GetCount() const
+{
+    return m_buttons->Count();
+}
+
 UINT CMFCToolBar::GetItemID(int nIndex) const
 {
-    return nIndex >= 0 && nIndex < GetCount() ? m_buttons[static_cast<std::size_t>(nIndex)].id : 0;
+    return m_buttons->Id(nIndex);
 }
 
 int CMFCToolBar::GetItemImage(int nIndex) const
 {
-    return nIndex >= 0 && nIndex < GetCount() ? m_buttons[static_cast<std::size_t>(nIndex)].image : -1;
+    return m_buttons->Image(nIndex);
 }
 
 BOOL CMFCToolBar::IsButtonEnabled(int nIndex) const
 {
-    return m_buttons.at(static_cast<std::size_t>(nIndex)).action->isEnabled();
+    return m_buttons->IsEnabled(nIndex);
 }
 
 BOOL CMFCToolBar::IsButtonChecked(int nIndex) const
 {
-    return m_buttons.at(static_cast<std::size_t>(nIndex)).action->isChecked();
+    return m_buttons->IsChecked(nIndex);
 }
 
 void CMFCToolBar::OnUpdateCmdUI(CFrameWnd* pTarget)
 {
-    for (const Button& button : m_buttons) {
-        if (button.id == 0) continue;
-        CCmdUI ui(button.id, button.action);
-        ui.DoUpdate(pTarget, TRUE);
-    }
+    m_buttons->Update(pTarget);
 }
 
 BOOL CMFCToolBar::AddToolBarForImageCollection(UINT uiResID, UINT uiBmpResID)
