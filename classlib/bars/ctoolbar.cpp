@@ -7,7 +7,7 @@
 
 #include "classlib/bars/toolbar_buttons.h"
 #include "classlib/frame/cframewnd.h"
-#include "classlib/res/resource_set.h"
+#include "classlib/res/resource_image.h"
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
@@ -39,9 +39,7 @@ BOOL CToolBar::Create(CFrameWnd* pParentWnd, DWORD dwStyle, UINT nID)
 
 BOOL CToolBar::LoadBitmap(UINT nIDResource)
 {
-    const ImageResource* image = AfxGetResourceSet().FindBitmap(nIDResource);
-    if (!image || image->xpm.empty()) return FALSE;
-    auto strip = std::make_unique<QPixmap>(image->xpm.data());
+    auto strip = std::make_unique<QPixmap>(AfxLoadResourceImage(ResourceImageKind::ButtonStrip, nIDResource));
     if (strip->isNull()) return FALSE;
     m_nImages = strip->width() / kImageWidth;
     m_bitmap = std::move(strip);

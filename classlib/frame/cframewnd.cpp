@@ -17,6 +17,7 @@
 #include "classlib/docview/cview.h"
 #include "classlib/frame/frame_ui.h"
 #include "classlib/frame/frame_widgets.h"
+#include "classlib/res/resource_image.h"
 #include "classlib/res/resource_set.h"
 
 IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
@@ -93,9 +94,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
         m_ui = std::make_unique<FrameUi>(this, window);
         SetMenuResource(nIDResource);
         m_ui->LoadAccelerators(nIDResource);
-        if (const ImageResource* icon = AfxGetResourceSet().FindIcon(nIDResource)) {
-            window->setWindowIcon(QIcon(QPixmap(icon->xpm.data())));
-        }
+        const QPixmap icon = AfxLoadResourceImage(ResourceImageKind::Icon, nIDResource);
+        if (!icon.isNull()) window->setWindowIcon(QIcon(icon));
     }
     widget->setWindowTitle(QString::fromStdString(m_strTitle));
     ApplyCreateGeometry(cs);

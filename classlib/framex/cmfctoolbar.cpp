@@ -11,6 +11,7 @@
 #include "classlib/frame/cframewnd.h"
 #include "classlib/framex/command_images.h"
 #include "classlib/framex/toolbar_images.h"
+#include "classlib/res/resource_image.h"
 #include "classlib/res/resource_set.h"
 
 IMPLEMENT_DYNAMIC(CMFCToolBar, CControlBar)
@@ -64,8 +65,9 @@ BOOL CMFCToolBar::LoadToolBar(UINT uiResID, UINT, UINT, BOOL bLocked, UINT, UINT
     auto* bar = qobject_cast<QToolBar*>(GetWidget());
     const ToolBarResource* resource = AfxGetResourceSet().FindToolBar(uiResID);
     if (!bar || !resource) return FALSE;
-    std::vector<QPixmap> images;
-    if (!AfxLoadImageStrip(resource->bitmapId, kImageWidth, images)) return FALSE;
+    const QPixmap strip = AfxLoadResourceImage(ResourceImageKind::ButtonStrip, resource->bitmapId);
+    if (strip.isNull()) return FALSE;
+    const std::vector<QPixmap> images = AfxCutImageStrip(strip, kImageWidth);
     if (!images.empty()) bar->setIconSize(images.front().size());
 
     m_bLocked = bLocked;
@@ -167,8 +169,10 @@ BOOL CMFCToolBar::AddToolBarForImageCollection(UINT uiResID, UINT uiBmpResID)
 {
     const ToolBarResource* resource = AfxGetResourceSet().FindToolBar(uiResID);
     if (!resource) return FALSE;
-    std::vector<QPixmap> images;
-    if (!AfxLoadImageStrip(uiBmpResID ? uiBmpResID : resource->bitmapId, kImageWidth, images)) return FALSE;
+    const QPixmap strip =
+        AfxLoadResourceImage(ResourceImageKind::ButtonStrip, uiBmpResID ? uiBmpResID : resource->bitmapId);
+    if (strip.isNull()) return FALSE;
+    const std::vector<QPixmap> images = AfxCutImageStrip(strip, kImageWidth);
     std::size_t next = 0;
     for (const UINT id : resource->buttons) {
         if (id == 0) continue;
