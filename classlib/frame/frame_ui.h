@@ -5,16 +5,16 @@
 // the menu bar), and the accelerators. Internal to the class library.
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "classlib/core/types.h"
+#include "classlib/frame/menu_builder.h"
 
 class CFrameWnd;
 class QAction;
 class QMainWindow;
 class QMenu;
-class QObject;
-struct MenuItem;
 
 class FrameUi {
 public:
@@ -27,8 +27,7 @@ public:
     std::vector<QAction*> MenuActions() const;
 
 private:
-    std::vector<QAction*> BuildItems(const std::vector<MenuItem>& items, QMenu* into);
-    QAction* CommandAction(const MenuItem& item, QObject* owner);
+    QAction* ListEntry(UINT id, const std::string& text, QMenu* menu);
     void UpdateMenu(QMenu* menu);
     void UpdateRecentFiles(QMenu* menu);
     void UpdateWindowList(QMenu* menu);
@@ -38,6 +37,3 @@ private:
     std::map<UINT, std::vector<QAction*>> m_menus;  // menu id -> menu-bar entries
     UINT m_shownMenu = 0;
 };
-
-// The command id an action of the class library carries (0: none).
-UINT AfxActionCommand(const QAction* action);

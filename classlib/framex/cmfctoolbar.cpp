@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QPixmap>
-#include <QPointer>
 #include <QToolBar>
 #include <set>
 
@@ -95,12 +94,7 @@ void CMFCToolBar::SendCommand(UINT nID)
         frame->PostCommand(nID);
         return;
     }
-    QWidget* widget = m_pOwner ? m_pOwner->GetWidget() : nullptr;
-    if (!widget) return;
-    CWnd* owner = m_pOwner;
-    QPointer<QWidget> alive(widget);
-    QMetaObject::invokeMethod(
-        widget, [alive, owner, nID] { if (alive) owner->SendMessage(WM_COMMAND, nID); }, Qt::QueuedConnection);
+    if (m_pOwner) m_pOwner->PostMessage(WM_COMMAND, nID);
 }
 
 void CMFCToolBar::EnableCustomizeButton(BOOL bEnable, int iCustomizeCmd, const std::string& strCustomizeText, BOOL)

@@ -2,47 +2,11 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QPointer>
-#include <functional>
 
 #include "classlib/app/cwinapp.h"
 #include "classlib/frame/cframewnd.h"
+#include "classlib/frame/menu_builder.h"
 #include "classlib/res/resource_set.h"
-
-namespace {
-
-const MenuItem* FirstPopup(UINT menuId)
-{
-    const MenuResource* menu = AfxGetResourceSet().FindMenu(menuId);
-    if (!menu) return nullptr;
-    for (const MenuItem& item : menu->items) {
-        if (item.kind == MenuItem::Kind::Popup) return &item;
-    }
-    return nullptr;
-}
-
-void AddItems(QMenu* menu, const std::vector<MenuItem>& items, const std::function<void(UINT)>& send)
-{
-    for (const MenuItem& item : items) {
-        switch (item.kind) {
-        case MenuItem::Kind::Separator:
-            menu->addSeparator();
-            break;
-        case MenuItem::Kind::Popup:
-            AddItems(menu->addMenu(QString::fromStdString(item.text)), item.items, send);
-            break;
-        case MenuItem::Kind::Command: {
-            QAction* action = menu->addAction(QString::fromStdString(item.text));
-            action->setEnabled(!item.grayed);
-            const UINT id = item.id;
-            QObject::connect(action, &QAction::triggered, menu, [send, id] { send(id); });
-            break;
-        }
-        }
-    }
-}
-
-}  // namespace
 
 CContextMenuManager::CContextMenuManager() = default;
 
@@ -53,7 +17,7 @@ CContextMenuManager::~CContextMenuManager()
 
 BOOL CContextMenuManager::AddMenu(const char* lpszName, UINT uiMenuResId)
 {
-    if (!FirstPopup(uiMenuResId)) return FALSE;
+    if (!AfxFirstMenuPopup(uiMenuResId)) return FALSE;
     m_menus[lpszName ? lpszName : ""] = uiMenuResId;
     return TRUE;
 }
@@ -69,7 +33,7 @@ BOOL CContextMenuManager::ShowPopupMenu(UINT uiMenuResId, int x, int y, CWnd* pW
 {
     bool registered = false;
     for (const auto& entry : m_menus) registered = registered || entry.second == uiMenuResId;
-    const MenuItem* popup = registered ? FirstPopup(uiMenuResId) : nullptr;
+    const MenuItem* popup = registered ? AfxFirstMenuPopup(uiMenuResId) : nullptr;
     if (!popup) return FALSE;
 
     // The menu has no parent window, so that it outlives a closing owner; it
@@ -79,13 +43,9 @@ BOOL CContextMenuManager::ShowPopupMenu(UINT uiMenuResId, int x, int y, CWnd* pW
     // The command is sent from the message loop, after the menu has closed.
     auto send = [pWndOwner, bOwnMessage](UINT id) {
         CWnd* target = bOwnMessage ? pWndOwner : AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr;
-        QWidget* widget = target ? target->GetWidget() : nullptr;
-        if (!widget) return;
-        QPointer<QWidget> alive(widget);
-        QMetaObject::invokeMethod(
-            widget, [alive, target, id] { if (alive) target->SendMessage(WM_COMMAND, id); }, Qt::QueuedConnection);
+        if (target) target->PostMessage(WM_COMMAND, id);
     };
-    AddItems(m_open, popup->items, send);
+    AfxAddMenuItems(m_open, popup->items, {send, {}});
     QPoint at(x, y);
     if (bRightAlign) at.rx() -= m_open->sizeHint().width();
     m_open->popup(at);

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -141,6 +142,16 @@ int CWnd::MessageBox(const char* text, const char* caption, UINT type)
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return WindowProc(message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!m_widget) return FALSE;
+    QPointer<QWidget> alive(m_widget);
+    QMetaObject::invokeMethod(
+        m_widget, [this, alive, message, wParam, lParam] { if (alive) SendMessage(message, wParam, lParam); },
+        Qt::QueuedConnection);
+    return TRUE;
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -57,6 +57,9 @@ public:
     int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK);
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Sends the message from the message loop, once the current event is
+    // handled; dropped when the window is gone by then. FALSE without a window.
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
