@@ -295,3 +295,17 @@ void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
     pCmdUI->Enable(TRUE);
     pCmdUI->SetCheck(bar->IsWindowVisible() ? 1 : 0);
 }
+
+// A CWnd member defined here, where frame windows are known.
+CFrameWnd* CWnd::GetTopLevelFrame() const
+{
+    const QWidget* widget = GetWidget();
+    if (!widget) return nullptr;
+    // A floating pane is a window of its own whose parent is still the frame's window.
+    const QWidget* window = widget->window();
+    while (!dynamic_cast<const FrameMainWindow*>(window) && window->parentWidget()) {
+        window = window->parentWidget()->window();
+    }
+    const auto* frame = dynamic_cast<const FrameMainWindow*>(window);
+    return frame ? frame->Wnd() : nullptr;
+}

@@ -10,6 +10,7 @@
 #include "classlib/frame/cframewnd.h"
 #include "classlib/framex/command_images.h"
 #include "classlib/framex/toolbar_images.h"
+#include "classlib/panes/child_parent.h"
 #include "classlib/res/resource_image.h"
 #include "classlib/res/resource_set.h"
 
@@ -35,13 +36,13 @@ BOOL CMFCToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 
 BOOL CMFCToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect rcBorders, UINT nID)
 {
-    QWidget* parent = pParentWnd ? pParentWnd->GetWidget() : nullptr;
+    QWidget* parent = AfxChildParentWidget(pParentWnd);
     if (!parent) return FALSE;
     auto* bar = new QToolBar(parent);
     bar->setObjectName(QStringLiteral("afx_toolbar_%1").arg(nID));
     bar->setContentsMargins(rcBorders.left, rcBorders.top, rcBorders.right, rcBorders.bottom);
     bar->setIconSize(QSize(kImageWidth, 15));
-    m_pOwner = pParentWnd;
+    SetOwner(pParentWnd);
     auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd);
     auto* window = qobject_cast<QMainWindow*>(parent);
     if (frame && window) {
@@ -90,11 +91,11 @@ BOOL CMFCToolBar::LoadToolBar(UINT uiResID, UINT, UINT, BOOL bLocked, UINT, UINT
 
 void CMFCToolBar::SendCommand(UINT nID)
 {
-    if (auto* frame = dynamic_cast<CFrameWnd*>(m_pOwner)) {
+    if (auto* frame = dynamic_cast<CFrameWnd*>(GetOwner())) {
         frame->PostCommand(nID);
         return;
     }
-    if (m_pOwner) m_pOwner->PostMessage(WM_COMMAND, nID);
+    if (GetOwner()) GetOwner()->PostMessage(WM_COMMAND, nID);
 }
 
 void CMFCToolBar::EnableCustomizeButton(BOOL bEnable, int iCustomizeCmd, const std::string& strCustomizeText, BOOL)
@@ -127,6 +128,14 @@ void CMFCToolBar::EnableDocking(DWORD dwDockStyle)
         bar->setAllowedAreas(AfxToolBarAreas(dwDockStyle));
         bar->setFloatable(dwDockStyle != 0);
     }
+}
+
+CSize CMFCToolBar::CalcFixedLayout(BOOL, BOOL) const
+{
+    const QWidget* bar = GetWidget();
+    if (!bar) return CSize();
+    const QSize hint = bar->sizeHint();
+    return CSize(hint.width(), hint.height());
 }
 
 int CMFCToolBar::GetCount() const

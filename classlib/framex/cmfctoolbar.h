@@ -39,6 +39,8 @@ public:
     DWORD GetPaneStyle() const { return GetBarStyle(); }
     void EnableDocking(DWORD dwDockStyle) override;
     BOOL IsLocked() const { return m_bLocked; }
+    // The bar's size in its fixed layout (bStretch and bHorz as asked; the bar keeps its own shape).
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) const;
 
     int GetCount() const;
     UINT GetItemID(int nIndex) const;
@@ -70,7 +72,6 @@ public:
 private:
     void SendCommand(UINT nID);
 
-    CWnd* m_pOwner = nullptr;
     std::unique_ptr<ToolBarButtons> m_buttons;
     QAction* m_customizeAction = nullptr;
     int m_customizeCmd = 0;

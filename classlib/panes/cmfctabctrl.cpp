@@ -3,7 +3,6 @@
 #include <QTabWidget>
 
 #include "classlib/panes/child_parent.h"
-#include "classlib/panes/window_pos.h"
 
 IMPLEMENT_DYNAMIC(CMFCTabCtrl, CWnd)
 
@@ -34,7 +33,7 @@ void CMFCTabCtrl::AddTab(CWnd* pTabWnd, const char* lpszTabLabel, UINT uiImageId
     if (!tabs || !pTabWnd || !pTabWnd->GetWidget()) return;
     tabs->addTab(pTabWnd->GetWidget(), QString::fromUtf8(lpszTabLabel ? lpszTabLabel : ""));
     // A page reports to the tab control's parent, the window that holds the tabs.
-    AfxSetOwner(*pTabWnd, m_pParentWnd);
+    pTabWnd->SetOwner(m_pParentWnd);
     m_tabs.push_back({pTabWnd, uiImageId, bDetachable});
 }
 

@@ -67,7 +67,6 @@ public:
     void ClientToScreen(POINT* lpPoint) const;
     // The item's rectangle in client coordinates (text part only when bTextOnly).
     BOOL GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) const;
-    void SetFocus();
 
 private:
     void ApplyImages();

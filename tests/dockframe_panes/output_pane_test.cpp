@@ -12,7 +12,6 @@
 #include "classlib/panes/global_data.h"
 #include "classlib/panes/list_box_ex.h"
 #include "classlib/panes/pane_popup.h"
-#include "classlib/panes/window_pos.h"
 #include "dockframe/panes/output_wnd.h"
 #include "pane_fixture.h"
 
@@ -84,7 +83,8 @@ TEST_F(OutputPaneTest, ListsHoldTheirThreeSampleLines)
     const std::string regularFace = GetGlobalData().fontRegular.Attributes().faceName;
     for (CListBox* list : {static_cast<CListBox*>(&pane.GetBuildList()), static_cast<CListBox*>(&pane.GetDebugList()),
                            static_cast<CListBox*>(&pane.GetFindList())}) {
-        EXPECT_EQ(AfxGetWindowFont(*list).faceName, regularFace);
+        ASSERT_NE(list->GetFont(), nullptr);
+        EXPECT_EQ(list->GetFont()->Attributes().faceName, regularFace);
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(OutputPaneTest, TabControlTakesTheWholeClientSizeInPlace)
     for (const Size s : {Size{400, 150}, Size{123, 47}, Size{640, 300}}) {
         pane.GetClientWidget()->setFixedSize(s.cx, s.cy);
         ProcessEvents();
-        const CRect tabs = AfxWindowRectInPane(pane.GetTabs(), pane);
+        const CRect tabs = WindowRectInPane(pane.GetTabs(), pane);
         EXPECT_EQ(tabs.left, 0);
         EXPECT_EQ(tabs.top, 0);
         EXPECT_EQ(tabs.Width(), s.cx);
