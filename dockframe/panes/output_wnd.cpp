@@ -31,9 +31,8 @@ int COutputWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     }
 
     const DWORD dwStyle = LBS_NOINTEGRALHEIGHT | WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL;
-    if (!AfxCreateListBox(m_buildList, dwStyle, rectDummy, &m_tabs, 2) ||
-        !AfxCreateListBox(m_debugList, dwStyle, rectDummy, &m_tabs, 3) ||
-        !AfxCreateListBox(m_findList, dwStyle, rectDummy, &m_tabs, 4)) {
+    if (!m_buildList.Create(dwStyle, rectDummy, &m_tabs, 2) || !m_debugList.Create(dwStyle, rectDummy, &m_tabs, 3) ||
+        !m_findList.Create(dwStyle, rectDummy, &m_tabs, 4)) {
         TRACE("出力ウィンドウを作成できませんでした\n");
         return -1;
     }
@@ -76,7 +75,7 @@ void COutputWnd::FitHorizontalExtent(CListBox& list)
         list.GetText(i, strItem);
         cxExtentMax = std::max(cxExtentMax, static_cast<int>(AfxGetTextExtent(*this, GetGlobalData().fontRegular, strItem).cx));
     }
-    AfxSetHorizontalExtent(list, cxExtentMax);
+    list.SetHorizontalExtent(cxExtentMax);
 }
 
 void COutputWnd::AddBuildSampleLines()

@@ -124,13 +124,13 @@ TEST_F(OutputPaneTest, CopyAndClearOnlyShowTheirMessageBoxes)
 TEST_F(OutputPaneTest, HorizontalExtentIsTheWidestLine)
 {
     COutputList empty;
-    ASSERT_TRUE(AfxCreateListBox(empty, 0x50300100, RECT{}, &pane, 9));
-    AfxSetHorizontalExtent(empty, 77);
+    ASSERT_TRUE(empty.Create(0x50300100, RECT{}, &pane, 9));
+    empty.SetHorizontalExtent(77);
     pane.FitHorizontalExtent(empty);
-    EXPECT_EQ(AfxGetHorizontalExtent(empty), 0);
+    EXPECT_EQ(empty.GetHorizontalExtent(), 0);
 
     COutputList& list = pane.GetBuildList();
-    AfxSetHorizontalExtent(list, 100000);
+    list.SetHorizontalExtent(100000);
     pane.FitHorizontalExtent(list);
     int widest = 0;
     for (int i = 0; i < 3; ++i) {
@@ -139,7 +139,7 @@ TEST_F(OutputPaneTest, HorizontalExtentIsTheWidestLine)
         widest = std::max(widest, static_cast<int>(AfxGetTextExtent(pane, GetGlobalData().fontRegular, text).cx));
     }
     EXPECT_GT(widest, 0);
-    EXPECT_EQ(AfxGetHorizontalExtent(list), widest);
+    EXPECT_EQ(list.GetHorizontalExtent(), widest);
 }
 
 TEST_F(OutputPaneTest, ContextMenuNeedsTheDockingMainFrame)
