@@ -5,9 +5,9 @@
 #include <QPixmap>
 #include <QToolBar>
 
-#include "classlib/core/cmdui.h"
+#include "classlib/bars/toolbar_buttons.h"
 #include "classlib/frame/cframewnd.h"
-#include "classlib/res/resource_set.h"
+#include "classlib/res/resource_image.h"
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
@@ -16,28 +16,9 @@ namespace {
 constexpr int kImageWidth = 16;
 constexpr int kImageHeight = 15;
 
-QString StringPart(UINT id, bool tooltip)
-{
-    const std::string* text = AfxGetResourceSet().FindString(id);
-    if (!text) return {};
-    const std::size_t feed = text->find('\n');
-    if (tooltip) return feed == std::string::npos ? QString() : QString::fromStdString(text->substr(feed + 1));
-    return QString::fromStdString(text->substr(0, feed));
-}
-
-Qt::ToolBarAreas AreasOf(DWORD sides)
-{
-    Qt::ToolBarAreas areas;
-    if (sides & CBRS_ALIGN_LEFT) areas |= Qt::LeftToolBarArea;
-    if (sides & CBRS_ALIGN_TOP) areas |= Qt::TopToolBarArea;
-    if (sides & CBRS_ALIGN_RIGHT) areas |= Qt::RightToolBarArea;
-    if (sides & CBRS_ALIGN_BOTTOM) areas |= Qt::BottomToolBarArea;
-    return areas;
-}
-
 }  // namespace
 
-CToolBar::CToolBar() = default;
+CToolBar::CToolBar() : m_buttons(std::make_unique<ToolBarButtons>()) {}
 CToolBar::~CToolBar() = default;
 
 BOOL CToolBar::Create(CFrameWnd* pParentWnd, DWORD dwStyle, UINT nID)
@@ -58,9 +39,7 @@ BOOL CToolBar::Create(CFrameWnd* pParentWnd, DWORD dwStyle, UINT nID)
 
 BOOL CToolBar::LoadBitmap(UINT nIDResource)
 {
-    const ImageResource* image = AfxGetResourceSet().FindBitmap(nIDResource);
-    if (!image || image->xpm.empty()) return FALSE;
-    auto strip = std::make_unique<QPixmap>(image->xpm.data());
+    auto strip = std::make_unique<QPixmap>(AfxLoadResourceImage(ResourceImageKind::ButtonStrip, nIDResource));
     if (strip->isNull()) return FALSE;
     m_nImages = strip->width() / kImageWidth;
     m_bitmap = std::move(strip);
@@ -71,25 +50,20 @@ BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
 {
     auto* bar = dynamic_cast<QToolBar*>(GetWidget());
     if (!bar || nIDCount < 0) return FALSE;
-    bar->clear();
-    m_buttons.clear();
+    m_buttons->Clear();
     const QPixmap* strip = m_bitmap.get();
     int nextImage = 0;
     for (int i = 0; i < nIDCount; ++i) {
         const UINT id = lpIDArray[i];
         if (id == 0) {
-            m_buttons.push_back({0, -1, bar->addSeparator()});
+            m_buttons->Add(bar, 0, nullptr, -1, nullptr, {});
             continue;
         }
-        QAction* action = bar->addAction(StringPart(id, true));
-        action->setToolTip(StringPart(id, true));
-        action->setStatusTip(StringPart(id, false));
-        if (strip && nextImage < m_nImages) {
-            action->setIcon(QIcon(strip->copy(nextImage * kImageWidth, 0, kImageWidth, kImageHeight)));
-        }
+        QPixmap image;
+        if (strip && nextImage < m_nImages) image = strip->copy(nextImage * kImageWidth, 0, kImageWidth, kImageHeight);
         CFrameWnd* frame = m_pDockSite;
-        QObject::connect(action, &QAction::triggered, bar, [frame, id] { frame->PostCommand(id); });
-        m_buttons.push_back({id, nextImage++, action});
+        m_buttons->Add(bar, id, image.isNull() ? nullptr : &image, nextImage++, nullptr,
+                       [frame, id] { frame->PostCommand(id); });
     }
     return TRUE;
 }
@@ -98,14 +72,7 @@ void CToolBar::SetBarStyle(DWORD dwStyle)
 {
     CControlBar::SetBarStyle(dwStyle);
     auto* bar = dynamic_cast<QToolBar*>(GetWidget());
-    if (!bar) return;
-    const bool tips = (dwStyle & CBRS_TOOLTIPS) != 0;
-    const bool flyBy = (dwStyle & CBRS_FLYBY) != 0;
-    for (const Button& button : m_buttons) {
-        if (button.id == 0) continue;
-        button.action->setToolTip(tips ? StringPart(button.id, true) : QString());
-        button.action->setStatusTip(flyBy ? StringPart(button.id, false) : QString());
-    }
+    if (bar) m_buttons->ApplyStyle(dwStyle);
 }
 
 void CToolBar::EnableDocking(DWORD dwDockStyle)
@@ -113,38 +80,38 @@ void CToolBar::EnableDocking(DWORD dwDockStyle)
     CControlBar::EnableDocking(dwDockStyle);
     auto* bar = dynamic_cast<QToolBar*>(GetWidget());
     if (!bar) return;
-    bar->setAllowedAreas(AreasOf(dwDockStyle));
+    bar->setAllowedAreas(AfxToolBarAreas(dwDockStyle));
     bar->setFloatable(dwDockStyle != 0);
+}
+
+int CToolBar::GetCount() const
+{
+    return m_buttons->Count();
 }
 
 UINT CToolBar::GetItemID(int nIndex) const
 {
-    return nIndex >= 0 && nIndex < GetCount() ? m_buttons[static_cast<std::size_t>(nIndex)].id : 0;
+    return m_buttons->Id(nIndex);
 }
 
 void CToolBar::GetButtonInfo(int nIndex, UINT& nID, UINT& nStyle, int& iImage) const
 {
-    const Button& button = m_buttons.at(static_cast<std::size_t>(nIndex));
-    nID = button.id;
-    nStyle = button.id == 0 ? TBBS_SEPARATOR : TBBS_BUTTON;
-    iImage = button.image;
+    nID = m_buttons->Id(nIndex);
+    nStyle = nID == 0 ? TBBS_SEPARATOR : TBBS_BUTTON;
+    iImage = m_buttons->Image(nIndex);
 }
 
 BOOL CToolBar::IsButtonEnabled(int nIndex) const
 {
-    return m_buttons.at(static_cast<std::size_t>(nIndex)).action->isEnabled();
+    return m_buttons->IsEnabled(nIndex);
 }
 
 BOOL CToolBar::IsButtonChecked(int nIndex) const
 {
-    return m_buttons.at(static_cast<std::size_t>(nIndex)).action->isChecked();
+    return m_buttons->IsChecked(nIndex);
 }
 
 void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget)
 {
-    for (const Button& button : m_buttons) {
-        if (button.id == 0) continue;
-        CCmdUI ui(button.id, button.action);
-        ui.DoUpdate(pTarget, TRUE);
-    }
+    m_buttons->Update(pTarget);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "classlib/bars/ccontrolbar.h"
 
@@ -25,7 +24,7 @@ public:
     void SetBarStyle(DWORD dwStyle) override;
     void EnableDocking(DWORD dwDockStyle) override;
 
-    int GetCount() const { return static_cast<int>(m_buttons.size()); }
+    int GetCount() const;
     UINT GetItemID(int nIndex) const;
     // Command id, style (TBBS_*) and image index (-1 for a separator) of button nIndex.
     void GetButtonInfo(int nIndex, UINT& nID, UINT& nStyle, int& iImage) const;
@@ -37,12 +36,7 @@ public:
     void OnUpdateCmdUI(CFrameWnd* pTarget) override;
 
 private:
-    struct Button {
-        UINT id;
-        int image;
-        class QAction* action;
-    };
-    std::vector<Button> m_buttons;
+    std::unique_ptr<class ToolBarButtons> m_buttons;
     int m_nImages = 0;
     std::unique_ptr<class QPixmap> m_bitmap;  // the loaded image strip
 };

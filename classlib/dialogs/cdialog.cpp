@@ -15,6 +15,7 @@
 #include "classlib/dialogs/dialog_font.h"
 #include "classlib/dialogs/dialog_widgets.h"
 #include "classlib/res/dialog_template.h"
+#include "classlib/res/resource_image.h"
 #include "classlib/res/resource_set.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -197,8 +198,8 @@ void CDialog::BuildControls(DialogWindow* window, const DialogTemplate& dialogTe
         }
         case Kind::StaticIcon: {
             auto* label = new QLabel(window);
-            if (const ImageResource* icon = AfxGetResourceSet().FindIcon(c.iconId)) {
-                const QPixmap pixmap(icon->xpm.data());
+            const QPixmap pixmap = AfxLoadResourceImage(ResourceImageKind::Icon, c.iconId);
+            if (!pixmap.isNull()) {
                 label->setPixmap(pixmap);
                 label->resize(pixmap.size());
             }

@@ -55,6 +55,13 @@ class CListBox : public CWnd {
 public:
     explicit CListBox(bool sorted = false) : m_sorted(sorted) {}
 
+    // Creates the list as a child window (outside a dialog template); its
+    // context-menu requests reach the list itself as WM_CONTEXTMENU.
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    // The width in pixels the list can be scrolled across.
+    void SetHorizontalExtent(int cxExtent) { m_horizontalExtent = cxExtent; }
+    int GetHorizontalExtent() const { return m_horizontalExtent; }
+
     // Adds at the sorted place in a list with the sort style, else at the end.
     int AddString(const std::string& text);
     // Inserts at nIndex (-1: at the end), whatever the sort style.
@@ -68,6 +75,7 @@ public:
 
 private:
     bool m_sorted;
+    int m_horizontalExtent = 0;
 };
 
 // A horizontal scroll-bar control. Its actions reach the dialog as WM_HSCROLL.

@@ -21,6 +21,7 @@
 #include "classlib/docview/cview.h"
 #include "classlib/frame/frame_ui.h"
 #include "classlib/frame/frame_widgets.h"
+#include "classlib/res/resource_image.h"
 #include "classlib/res/resource_set.h"
 
 IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
@@ -125,11 +126,11 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
         SetMenuResource(nIDResource);
         m_ui->LoadAccelerators(nIDResource);
     }
-    if (const ImageResource* icon = AfxGetResourceSet().FindIcon(nIDResource)) {
-        const QIcon image(QPixmap(icon->xpm.data()));
-        widget->setWindowIcon(image);
+    const QPixmap icon = AfxLoadResourceImage(ResourceImageKind::Icon, nIDResource);
+    if (!icon.isNull()) {
+        widget->setWindowIcon(QIcon(icon));
         // The main frame's icon is also the one of the program's dialogs and message boxes.
-        if (!pParentWnd) QApplication::setWindowIcon(image);
+        if (!pParentWnd) QApplication::setWindowIcon(QIcon(icon));
     }
     widget->setWindowTitle(QString::fromStdString(m_strTitle));
     ApplyCreateGeometry(cs);
@@ -350,4 +351,18 @@ void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
     }
     pCmdUI->Enable(TRUE);
     pCmdUI->SetCheck(bar->IsWindowVisible() ? 1 : 0);
+}
+
+// A CWnd member defined here, where frame windows are known.
+CFrameWnd* CWnd::GetTopLevelFrame() const
+{
+    const QWidget* widget = GetWidget();
+    if (!widget) return nullptr;
+    // A floating pane is a window of its own whose parent is still the frame's window.
+    const QWidget* window = widget->window();
+    while (!dynamic_cast<const FrameMainWindow*>(window) && window->parentWidget()) {
+        window = window->parentWidget()->window();
+    }
+    const auto* frame = dynamic_cast<const FrameMainWindow*>(window);
+    return frame ? frame->Wnd() : nullptr;
 }

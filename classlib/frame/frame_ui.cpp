@@ -18,16 +18,7 @@
 
 namespace {
 
-constexpr char kCommandProperty[] = "afx_command";
 constexpr char kListProperty[] = "afx_generated";  // recent-file and window-list entries
-
-// The status-bar prompt of a command: its string up to the line feed.
-QString PromptOf(UINT id)
-{
-    const std::string* text = AfxGetResourceSet().FindString(id);
-    if (!text) return {};
-    return QString::fromStdString(text->substr(0, text->find('\n')));
-}
 
 QKeySequence KeyOf(const Accelerator& accel)
 {
@@ -43,53 +34,16 @@ QKeySequence KeyOf(const Accelerator& accel)
 
 }  // namespace
 
-UINT AfxActionCommand(const QAction* action)
-{
-    return action->property(kCommandProperty).toUInt();
-}
-
 FrameUi::FrameUi(CFrameWnd* frame, QMainWindow* window) : m_frame(frame), m_window(window) {}
 
-QAction* FrameUi::CommandAction(const MenuItem& item, QObject* owner)
+QAction* FrameUi::ListEntry(UINT id, const std::string& text, QMenu* menu)
 {
-    auto* action = new QAction(QString::fromStdString(item.text), owner);
-    action->setProperty(kCommandProperty, item.id);
-    action->setStatusTip(PromptOf(item.id));
-    action->setEnabled(!item.grayed);
-    if (item.checked) {
-        action->setCheckable(true);
-        action->setChecked(true);
-    }
-    const UINT id = item.id;
-    QObject::connect(action, &QAction::triggered, m_window, [this, id] { m_frame->PostCommand(id); });
-    return action;
-}
-
-std::vector<QAction*> FrameUi::BuildItems(const std::vector<MenuItem>& items, QMenu* into)
-{
-    std::vector<QAction*> actions;
-    for (const MenuItem& item : items) {
-        QAction* action = nullptr;
-        switch (item.kind) {
-        case MenuItem::Kind::Separator:
-            action = new QAction(into ? static_cast<QObject*>(into) : m_window);
-            action->setSeparator(true);
-            break;
-        case MenuItem::Kind::Command:
-            action = CommandAction(item, into ? static_cast<QObject*>(into) : m_window);
-            break;
-        case MenuItem::Kind::Popup: {
-            auto* popup = new QMenu(QString::fromStdString(item.text), m_window);
-            BuildItems(item.items, popup);
-            QObject::connect(popup, &QMenu::aboutToShow, m_window, [this, popup] { UpdateMenu(popup); });
-            action = popup->menuAction();
-            break;
-        }
-        }
-        if (into) into->addAction(action);
-        actions.push_back(action);
-    }
-    return actions;
+    MenuItem item;
+    item.id = id;
+    item.text = text;
+    QAction* entry = AfxMenuItemAction(item, menu, {[this](UINT chosen) { m_frame->PostCommand(chosen); }, {}});
+    entry->setProperty(kListProperty, true);
+    return entry;
 }
 
 void FrameUi::ShowMenu(UINT menuId)
@@ -98,7 +52,14 @@ void FrameUi::ShowMenu(UINT menuId)
     auto it = m_menus.find(menuId);
     if (it == m_menus.end()) {
         const MenuResource* menu = AfxGetResourceSet().FindMenu(menuId);
-        it = m_menus.emplace(menuId, menu ? BuildItems(menu->items, nullptr) : std::vector<QAction*>{}).first;
+        std::vector<QAction*> entries;
+        const MenuHandlers handlers{[this](UINT id) { m_frame->PostCommand(id); }, [this](QMenu* popup) {
+            QObject::connect(popup, &QMenu::aboutToShow, m_window, [this, popup] { UpdateMenu(popup); });
+        }};
+        if (menu) {
+            for (const MenuItem& item : menu->items) entries.push_back(AfxMenuItemAction(item, m_window, handlers));
+        }
+        it = m_menus.emplace(menuId, entries).first;
     }
     QMenuBar* bar = m_window->menuBar();
     bar->clear();
@@ -166,12 +127,8 @@ void FrameUi::UpdateRecentFiles(QMenu* menu)
     placeholder->setVisible(empty);
     if (empty) return;
     for (std::size_t i = 0; i < list->Entries().size(); ++i) {
-        MenuItem item;
-        item.id = ID_FILE_MRU_FIRST + static_cast<UINT>(i);
-        item.text = "&" + std::to_string(i + 1) + " " + list->Entries()[i];
-        QAction* entry = CommandAction(item, menu);
-        entry->setProperty(kListProperty, true);
-        menu->insertAction(placeholder, entry);
+        const std::string text = "&" + std::to_string(i + 1) + " " + list->Entries()[i];
+        menu->insertAction(placeholder, ListEntry(ID_FILE_MRU_FIRST + static_cast<UINT>(i), text, menu));
     }
 }
 
@@ -193,13 +150,10 @@ void FrameUi::UpdateWindowList(QMenu* menu)
     if (children.empty()) return;
     QAction* separator = menu->addSeparator();
     separator->setProperty(kListProperty, true);
-    separator->setProperty(kCommandProperty, AFX_IDM_FIRST_MDICHILD);
+    AfxSetActionCommand(separator, AFX_IDM_FIRST_MDICHILD);
     for (std::size_t i = 0; i < children.size(); ++i) {
-        MenuItem item;
-        item.id = AFX_IDM_FIRST_MDICHILD + static_cast<UINT>(i);
-        item.text = "&" + std::to_string(i + 1) + " " + children[i]->GetWindowText();
-        QAction* entry = CommandAction(item, menu);
-        entry->setProperty(kListProperty, true);
+        const std::string text = "&" + std::to_string(i + 1) + " " + children[i]->GetWindowText();
+        QAction* entry = ListEntry(AFX_IDM_FIRST_MDICHILD + static_cast<UINT>(i), text, menu);
         entry->setCheckable(true);
         entry->setChecked(children[i] == mdiFrame->MDIGetActive());
         menu->addAction(entry);

@@ -5,19 +5,19 @@
 // the menu bar), and the accelerators. Internal to the class library.
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include <QPointer>
 #include <QWidget>
 
 #include "classlib/core/types.h"
+#include "classlib/frame/menu_builder.h"
 
 class CFrameWnd;
 class QAction;
 class QMainWindow;
 class QMenu;
-class QObject;
-struct MenuItem;
 
 class FrameUi {
 public:
@@ -33,8 +33,7 @@ public:
     QWidget* Preview() const { return m_preview; }
 
 private:
-    std::vector<QAction*> BuildItems(const std::vector<MenuItem>& items, QMenu* into);
-    QAction* CommandAction(const MenuItem& item, QObject* owner);
+    QAction* ListEntry(UINT id, const std::string& text, QMenu* menu);
     void UpdateMenu(QMenu* menu);
     void UpdateRecentFiles(QMenu* menu);
     void UpdateWindowList(QMenu* menu);
@@ -45,6 +44,3 @@ private:
     UINT m_shownMenu = 0;
     QPointer<QWidget> m_preview;
 };
-
-// The command id an action of the class library carries (0: none).
-UINT AfxActionCommand(const QAction* action);

@@ -27,7 +27,7 @@
 #include "classlib/framex/visual_manager.h"
 #include "classlib/framex/windows_dialog.h"
 #include "classlib/panes/cdockablepane.h"
-#include "classlib/res/resource_set.h"
+#include "classlib/res/resource_image.h"
 
 IMPLEMENT_DYNAMIC(CMDIFrameWndEx, CMDIFrameWnd)
 
@@ -235,10 +235,10 @@ void CMDIFrameWndEx::AttachPaneAsTab(CDockablePane* pPane, CDockablePane* pTabTo
 void CMDIFrameWndEx::SetPaneSmallIcon(CDockablePane* pPane, UINT nIconId)
 {
     QDockWidget* dock = pPane ? pPane->GetDockWidget() : nullptr;
-    const ImageResource* icon = AfxGetResourceSet().FindIcon(nIconId);
-    if (!dock || !icon || icon->xpm.empty()) return;
+    const QPixmap icon = AfxLoadResourceImage(ResourceImageKind::Icon, nIconId);
+    if (!dock || icon.isNull()) return;
     const int size = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
-    dock->setWindowIcon(QIcon(QPixmap(icon->xpm.data()).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    dock->setWindowIcon(QIcon(icon.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 BOOL CMDIFrameWndEx::EnableAutoHidePanes(DWORD dwDockStyle)

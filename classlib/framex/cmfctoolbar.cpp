@@ -3,14 +3,15 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QPixmap>
-#include <QPointer>
 #include <QToolBar>
 #include <set>
 
-#include "classlib/core/cmdui.h"
+#include "classlib/bars/toolbar_buttons.h"
 #include "classlib/frame/cframewnd.h"
 #include "classlib/framex/command_images.h"
 #include "classlib/framex/toolbar_images.h"
+#include "classlib/panes/child_parent.h"
+#include "classlib/res/resource_image.h"
 #include "classlib/res/resource_set.h"
 
 IMPLEMENT_DYNAMIC(CMFCToolBar, CControlBar)
@@ -23,28 +24,9 @@ CMFCToolBarImages* g_userImages = nullptr;
 std::set<UINT> g_basicCommands;
 bool g_quickCustomization = false;
 
-QString StringPart(UINT id, bool tooltip)
-{
-    const std::string* text = AfxGetResourceSet().FindString(id);
-    if (!text) return {};
-    const std::size_t feed = text->find('\n');
-    if (tooltip) return feed == std::string::npos ? QString() : QString::fromStdString(text->substr(feed + 1));
-    return QString::fromStdString(text->substr(0, feed));
-}
-
-Qt::ToolBarAreas AreasOf(DWORD sides)
-{
-    Qt::ToolBarAreas areas;
-    if (sides & CBRS_ALIGN_LEFT) areas |= Qt::LeftToolBarArea;
-    if (sides & CBRS_ALIGN_TOP) areas |= Qt::TopToolBarArea;
-    if (sides & CBRS_ALIGN_RIGHT) areas |= Qt::RightToolBarArea;
-    if (sides & CBRS_ALIGN_BOTTOM) areas |= Qt::BottomToolBarArea;
-    return areas;
-}
-
 }  // namespace
 
-CMFCToolBar::CMFCToolBar() = default;
+CMFCToolBar::CMFCToolBar() : m_buttons(std::make_unique<ToolBarButtons>()) {}
 CMFCToolBar::~CMFCToolBar() = default;
 
 BOOL CMFCToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
@@ -54,13 +36,13 @@ BOOL CMFCToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 
 BOOL CMFCToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect rcBorders, UINT nID)
 {
-    QWidget* parent = pParentWnd ? pParentWnd->GetWidget() : nullptr;
+    QWidget* parent = AfxChildParentWidget(pParentWnd);
     if (!parent) return FALSE;
     auto* bar = new QToolBar(parent);
     bar->setObjectName(QStringLiteral("afx_toolbar_%1").arg(nID));
     bar->setContentsMargins(rcBorders.left, rcBorders.top, rcBorders.right, rcBorders.bottom);
     bar->setIconSize(QSize(kImageWidth, 15));
-    m_pOwner = pParentWnd;
+    SetOwner(pParentWnd);
     auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd);
     auto* window = qobject_cast<QMainWindow*>(parent);
     if (frame && window) {
@@ -83,30 +65,25 @@ BOOL CMFCToolBar::LoadToolBar(UINT uiResID, UINT, UINT, BOOL bLocked, UINT, UINT
     auto* bar = qobject_cast<QToolBar*>(GetWidget());
     const ToolBarResource* resource = AfxGetResourceSet().FindToolBar(uiResID);
     if (!bar || !resource) return FALSE;
-    std::vector<QPixmap> images;
-    if (!AfxLoadImageStrip(resource->bitmapId, kImageWidth, images)) return FALSE;
+    const QPixmap strip = AfxLoadResourceImage(ResourceImageKind::ButtonStrip, resource->bitmapId);
+    if (strip.isNull()) return FALSE;
+    const std::vector<QPixmap> images = AfxCutImageStrip(strip, kImageWidth);
     if (!images.empty()) bar->setIconSize(images.front().size());
 
     m_bLocked = bLocked;
-    for (const Button& button : m_buttons) delete button.action;
-    m_buttons.clear();
+    m_buttons->Clear();
     int nextImage = 0;
     for (const UINT id : resource->buttons) {
         if (id == 0) {
-            QAction* separator = bar->addSeparator();
-            if (m_customizeAction) bar->insertAction(m_customizeAction, separator);
-            m_buttons.push_back({0, -1, separator});
+            m_buttons->Add(bar, 0, nullptr, -1, m_customizeAction, {});
             continue;
         }
-        auto* action = new QAction(StringPart(id, true), bar);
-        action->setStatusTip(StringPart(id, false));
+        const QPixmap* image = nullptr;
         if (nextImage < static_cast<int>(images.size())) {
-            action->setIcon(images[static_cast<std::size_t>(nextImage)]);
-            AfxSetCommandImage(id, images[static_cast<std::size_t>(nextImage)]);
+            image = &images[static_cast<std::size_t>(nextImage)];
+            AfxSetCommandImage(id, *image);
         }
-        QObject::connect(action, &QAction::triggered, bar, [this, id] { SendCommand(id); });
-        bar->insertAction(m_customizeAction, action);
-        m_buttons.push_back({id, nextImage++, action});
+        m_buttons->Add(bar, id, image, nextImage++, m_customizeAction, [this, id] { SendCommand(id); });
     }
     SetPaneStyle(GetBarStyle());
     return TRUE;
@@ -114,16 +91,11 @@ BOOL CMFCToolBar::LoadToolBar(UINT uiResID, UINT, UINT, BOOL bLocked, UINT, UINT
 
 void CMFCToolBar::SendCommand(UINT nID)
 {
-    if (auto* frame = dynamic_cast<CFrameWnd*>(m_pOwner)) {
+    if (auto* frame = dynamic_cast<CFrameWnd*>(GetOwner())) {
         frame->PostCommand(nID);
         return;
     }
-    QWidget* widget = m_pOwner ? m_pOwner->GetWidget() : nullptr;
-    if (!widget) return;
-    CWnd* owner = m_pOwner;
-    QPointer<QWidget> alive(widget);
-    QMetaObject::invokeMethod(
-        widget, [alive, owner, nID] { if (alive) owner->SendMessage(WM_COMMAND, nID); }, Qt::QueuedConnection);
+    if (GetOwner()) GetOwner()->PostMessage(WM_COMMAND, nID);
 }
 
 void CMFCToolBar::EnableCustomizeButton(BOOL bEnable, int iCustomizeCmd, const std::string& strCustomizeText, BOOL)
@@ -146,59 +118,64 @@ void CMFCToolBar::EnableCustomizeButton(BOOL bEnable, int iCustomizeCmd, const s
 void CMFCToolBar::SetPaneStyle(DWORD dwStyle)
 {
     SetBarStyle(dwStyle);
-    const bool tips = (dwStyle & CBRS_TOOLTIPS) != 0;
-    const bool flyBy = (dwStyle & CBRS_FLYBY) != 0;
-    for (const Button& button : m_buttons) {
-        if (button.id == 0) continue;
-        button.action->setToolTip(tips ? StringPart(button.id, true) : QString());
-        button.action->setStatusTip(flyBy ? StringPart(button.id, false) : QString());
-    }
+    m_buttons->ApplyStyle(dwStyle);
 }
 
 void CMFCToolBar::EnableDocking(DWORD dwDockStyle)
 {
     CControlBar::EnableDocking(dwDockStyle);
     if (auto* bar = qobject_cast<QToolBar*>(GetWidget()); bar && m_pDockSite) {
-        bar->setAllowedAreas(AreasOf(dwDockStyle));
+        bar->setAllowedAreas(AfxToolBarAreas(dwDockStyle));
         bar->setFloatable(dwDockStyle != 0);
     }
 }
 
+CSize CMFCToolBar::CalcFixedLayout(BOOL, BOOL) const
+{
+    const QWidget* bar = GetWidget();
+    if (!bar) return CSize();
+    const QSize hint = bar->sizeHint();
+    return CSize(hint.width(), hint.height());
+}
+
+int CMFCToolBar::GetCount() const
+{
+    return m_buttons->Count();
+}
+
 UINT CMFCToolBar::GetItemID(int nIndex) const
 {
-    return nIndex >= 0 && nIndex < GetCount() ? m_buttons[static_cast<std::size_t>(nIndex)].id : 0;
+    return m_buttons->Id(nIndex);
 }
 
 int CMFCToolBar::GetItemImage(int nIndex) const
 {
-    return nIndex >= 0 && nIndex < GetCount() ? m_buttons[static_cast<std::size_t>(nIndex)].image : -1;
+    return m_buttons->Image(nIndex);
 }
 
 BOOL CMFCToolBar::IsButtonEnabled(int nIndex) const
 {
-    return m_buttons.at(static_cast<std::size_t>(nIndex)).action->isEnabled();
+    return m_buttons->IsEnabled(nIndex);
 }
 
 BOOL CMFCToolBar::IsButtonChecked(int nIndex) const
 {
-    return m_buttons.at(static_cast<std::size_t>(nIndex)).action->isChecked();
+    return m_buttons->IsChecked(nIndex);
 }
 
 void CMFCToolBar::OnUpdateCmdUI(CFrameWnd* pTarget)
 {
-    for (const Button& button : m_buttons) {
-        if (button.id == 0) continue;
-        CCmdUI ui(button.id, button.action);
-        ui.DoUpdate(pTarget, TRUE);
-    }
+    m_buttons->Update(pTarget);
 }
 
 BOOL CMFCToolBar::AddToolBarForImageCollection(UINT uiResID, UINT uiBmpResID)
 {
     const ToolBarResource* resource = AfxGetResourceSet().FindToolBar(uiResID);
     if (!resource) return FALSE;
-    std::vector<QPixmap> images;
-    if (!AfxLoadImageStrip(uiBmpResID ? uiBmpResID : resource->bitmapId, kImageWidth, images)) return FALSE;
+    const QPixmap strip =
+        AfxLoadResourceImage(ResourceImageKind::ButtonStrip, uiBmpResID ? uiBmpResID : resource->bitmapId);
+    if (strip.isNull()) return FALSE;
+    const std::vector<QPixmap> images = AfxCutImageStrip(strip, kImageWidth);
     std::size_t next = 0;
     for (const UINT id : resource->buttons) {
         if (id == 0) continue;

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "classlib/bars/ccontrolbar.h"
 #include "classlib/framex/clist.h"
 
 class CMFCToolBarImages;
 class QAction;
+class ToolBarButtons;
 
 constexpr DWORD TBSTYLE_FLAT = 0x0800;
 constexpr DWORD AFX_DEFAULT_TOOLBAR_STYLE = 0x50402834;  // child, visible, gripper, top, tooltips, fly-by, dynamic size
@@ -38,8 +39,10 @@ public:
     DWORD GetPaneStyle() const { return GetBarStyle(); }
     void EnableDocking(DWORD dwDockStyle) override;
     BOOL IsLocked() const { return m_bLocked; }
+    // The bar's size in its fixed layout (bStretch and bHorz as asked; the bar keeps its own shape).
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) const;
 
-    int GetCount() const { return static_cast<int>(m_buttons.size()); }
+    int GetCount() const;
     UINT GetItemID(int nIndex) const;
     // Image index of button nIndex in its bitmap (-1 for a separator).
     int GetItemImage(int nIndex) const;
@@ -67,15 +70,9 @@ public:
     static BOOL IsQuickCustomizationEnabled();
 
 private:
-    struct Button {
-        UINT id;
-        int image;
-        QAction* action;
-    };
     void SendCommand(UINT nID);
 
-    CWnd* m_pOwner = nullptr;
-    std::vector<Button> m_buttons;
+    std::unique_ptr<ToolBarButtons> m_buttons;
     QAction* m_customizeAction = nullptr;
     int m_customizeCmd = 0;
     std::string m_customizeText;

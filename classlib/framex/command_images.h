@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "classlib/core/types.h"
 
 class QPixmap;
@@ -12,5 +10,3 @@ class QPixmap;
 void AfxSetCommandImage(UINT nCmd, const QPixmap& image);
 // The image of a command; a null pixmap when it has none.
 QPixmap AfxGetCommandImage(UINT nCmd);
-// The image strip of a bitmap resource cut into images of the given width.
-bool AfxLoadImageStrip(UINT nBitmapId, int imageWidth, std::vector<QPixmap>& images);

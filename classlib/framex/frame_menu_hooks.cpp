@@ -17,7 +17,6 @@ namespace {
 
 constexpr char kHookedProperty[] = "afx_ex_hooked";
 constexpr char kGeneratedProperty[] = "afx_ex_generated";
-constexpr char kCommandProperty[] = "afx_command";  // the class library's command id of an action
 
 }  // namespace
 
@@ -97,7 +96,7 @@ void FrameMenuHooks::Refresh(QMenu* menu)
         const UINT id = m_frame->GetWindowsDialogCommand();
         QAction* item = menu->addAction(QString::fromStdString(m_frame->GetWindowsDialogText()));
         item->setProperty(kGeneratedProperty, true);
-        item->setProperty(kCommandProperty, id);
+        AfxSetActionCommand(item, id);
         const QPixmap image = AfxGetCommandImage(id);
         if (!image.isNull()) item->setIcon(image);
         CMDIFrameWndEx* frame = m_frame;

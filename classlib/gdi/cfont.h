@@ -40,6 +40,12 @@ struct FontAttributes {
     bool operator==(const FontAttributes&) const = default;
 };
 
+// A font's creation values, as the logical-font structure.
+using LOGFONT = FontAttributes;
+
+// The stock default GUI font.
+constexpr int DEFAULT_GUI_FONT = 17;
+
 // A font: created empty, given a drawing object by CreateFont.
 class CFont : public CGdiObject {
 public:
@@ -51,6 +57,14 @@ public:
                     BYTE bItalic, BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet,
                     BYTE nOutPrecision, BYTE nClipPrecision, BYTE nQuality,
                     BYTE nPitchAndFamily, const char* lpszFacename);
+
+    // CreateFont with the values of lpLogFont; FALSE for a null one.
+    BOOL CreateFontIndirect(const LOGFONT* lpLogFont);
+    // Makes the object the stock font nIndex (only DEFAULT_GUI_FONT), which
+    // is never deleted. FALSE for another index or while it has a drawing object.
+    BOOL CreateStockObject(int nIndex);
+    // Copies the creation values; FALSE for a font without a drawing object.
+    BOOL GetLogFont(LOGFONT* pLogFont) const;
 
     const FontAttributes& Attributes() const { return m_attributes; }
 

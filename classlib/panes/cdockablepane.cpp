@@ -113,20 +113,6 @@ BOOL CDockablePane::CanAutoHide() const
     return dock && (m_dwControlBarStyle & AFX_CBRS_AUTOHIDE) && !dock->isFloating() && dock->AutoHideAllowed();
 }
 
-void CDockablePane::GetClientRect(LPRECT lpRect) const
-{
-    *lpRect = RECT{};
-    if (m_client && GetWidget()) {
-        lpRect->right = m_client->width();
-        lpRect->bottom = m_client->height();
-    }
-}
-
-void CDockablePane::SetFocus()
-{
-    if (m_client && GetWidget()) m_client->setFocus(Qt::OtherFocusReason);
-}
-
 int CDockablePane::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     return CWnd::OnCreate(lpCreateStruct);

@@ -44,7 +44,7 @@ public:
 
     QDockWidget* GetDockWidget() const;
     // The client area, parent of the pane's child controls (nullptr without a window).
-    QWidget* GetClientWidget() const { return m_client; }
+    QWidget* GetClientWidget() const override { return m_client; }
     CWnd* GetParent() const { return m_pParentWnd; }
 
     UINT GetDlgCtrlID() const { return m_nID; }
@@ -72,11 +72,6 @@ public:
     void SetAutoHideMode(BOOL bMode);
     BOOL IsAutoHideMode() const;
     BOOL CanAutoHide() const;
-
-    // The client rectangle: origin (0, 0), the content widget's size.
-    void GetClientRect(LPRECT lpRect) const;
-    // Gives the keyboard focus to the pane's client area.
-    void SetFocus();
 
     // The painter of the client area while WM_PAINT is being handled, else nullptr.
     QPainter* GetPaintPainter() const { return m_painter; }

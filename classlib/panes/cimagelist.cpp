@@ -2,24 +2,18 @@
 
 #include <QBitmap>
 #include <QPixmap>
-#include <cstdio>
 #include <vector>
 
-#include "classlib/res/resource_set.h"
+#include "classlib/res/resource_image.h"
 
 CBitmap::CBitmap() = default;
 CBitmap::~CBitmap() = default;
 
 BOOL CBitmap::LoadBitmap(UINT nIDResource)
 {
-    const ImageResource* image = AfxGetResourceSet().FindBitmap(nIDResource);
-    if (!image || image->xpm.empty()) return FALSE;
-    auto pixmap = std::make_unique<QPixmap>(image->xpm.data());
+    auto pixmap = std::make_unique<QPixmap>(AfxLoadResourceImage(ResourceImageKind::Bitmap, nIDResource));
     if (pixmap->isNull()) return FALSE;
-    // The colour count of the XPM header tells the depth the bitmap was drawn in.
-    int width = 0, height = 0, colours = 0;
-    std::sscanf(image->xpm.front(), "%d %d %d", &width, &height, &colours);
-    m_bitsPixel = colours <= 16 ? 4 : 24;
+    m_bitsPixel = static_cast<WORD>(AfxResourceBitmapDepth(nIDResource));
     m_pixmap = std::move(pixmap);
     return TRUE;
 }

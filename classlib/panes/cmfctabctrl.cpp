@@ -13,7 +13,6 @@
 #include <optional>
 
 #include "classlib/panes/child_parent.h"
-#include "classlib/panes/window_pos.h"
 
 IMPLEMENT_DYNAMIC(CMFCTabCtrl, CWnd)
 
@@ -145,7 +144,7 @@ void CMFCTabCtrl::AddTab(CWnd* pTabWnd, const char* lpszTabLabel, UINT uiImageId
     const std::string label = lpszTabLabel ? lpszTabLabel : "";
     tabs->addTab(pTabWnd->GetWidget(), QString::fromStdString(label));
     // A page reports to the tab control's parent, the window that holds the tabs.
-    AfxSetOwner(*pTabWnd, m_pParentWnd);
+    pTabWnd->SetOwner(m_pParentWnd);
     m_tabs.push_back({pTabWnd, label, uiImageId, bDetachable});
 }
 

@@ -350,7 +350,3 @@ BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL) const
     return TRUE;
 }
 
-void CTreeCtrl::SetFocus()
-{
-    if (QWidget* widget = GetWidget()) widget->setFocus(Qt::OtherFocusReason);
-}

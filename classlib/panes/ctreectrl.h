@@ -82,7 +82,6 @@ public:
     void ClientToScreen(POINT* lpPoint) const;
     // The item's rectangle in client coordinates (text part only when bTextOnly).
     BOOL GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) const;
-    void SetFocus();
 
     // The tree's tooltip window, nullptr before the tree is created.
     CToolTipCtrl* GetToolTips();

@@ -2,11 +2,14 @@
 
 #include <QAbstractScrollArea>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
 #include "classlib/app/message_box.h"
+#include "classlib/gdi/cfont.h"
+#include "classlib/gdi/font_mapping.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
@@ -108,6 +111,69 @@ BOOL CWnd::IsWindowVisible() const
     return m_widget && m_widget->isVisible();
 }
 
+BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT nFlags)
+{
+    if (!m_widget) return FALSE;
+    if (!(nFlags & SWP_NOMOVE)) m_widget->move(x, y);
+    // Qt has no negative sizes: a window squeezed below nothing has none.
+    if (!(nFlags & SWP_NOSIZE)) m_widget->resize(cx < 0 ? 0 : cx, cy < 0 ? 0 : cy);
+    if (!(nFlags & SWP_NOZORDER)) m_widget->raise();
+    return TRUE;
+}
+
+void CWnd::GetWindowRect(LPRECT lpRect) const
+{
+    *lpRect = RECT{};
+    if (!m_widget) return;
+    const QPoint topLeft = m_widget->mapToGlobal(QPoint(0, 0));
+    *lpRect = RECT{topLeft.x(), topLeft.y(), topLeft.x() + m_widget->width(), topLeft.y() + m_widget->height()};
+}
+
+void CWnd::GetClientRect(LPRECT lpRect) const
+{
+    *lpRect = RECT{};
+    if (const QWidget* client = m_widget ? GetClientWidget() : nullptr) {
+        lpRect->right = client->width();
+        lpRect->bottom = client->height();
+    }
+}
+
+void CWnd::ScreenToClient(POINT* lpPoint) const
+{
+    const QWidget* client = m_widget ? GetClientWidget() : nullptr;
+    if (!client) return;
+    const QPoint local = client->mapFromGlobal(QPoint(lpPoint->x, lpPoint->y));
+    lpPoint->x = local.x();
+    lpPoint->y = local.y();
+}
+
+void CWnd::ScreenToClient(LPRECT lpRect) const
+{
+    POINT topLeft{lpRect->left, lpRect->top};
+    POINT bottomRight{lpRect->right, lpRect->bottom};
+    ScreenToClient(&topLeft);
+    ScreenToClient(&bottomRight);
+    *lpRect = RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+void CWnd::SetFocus()
+{
+    if (QWidget* client = m_widget ? GetClientWidget() : nullptr) client->setFocus(Qt::OtherFocusReason);
+}
+
+void CWnd::SetFont(CFont* pFont, BOOL bRedraw)
+{
+    if (!pFont) return;
+    // The creation values are kept: the installed face may differ from the one asked for.
+    auto font = std::make_unique<CFont>();
+    const FontAttributes& f = pFont->Attributes();
+    font->CreateFontIndirect(&f);
+    m_font = std::move(font);
+    if (!m_widget) return;
+    m_widget->setFont(InstalledFont(f, m_widget));
+    if (bRedraw) m_widget->update();
+}
+
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void*)
 {
     if (!m_widget || nIDEvent == 0) return 0;
@@ -141,6 +207,16 @@ int CWnd::MessageBox(const char* text, const char* caption, UINT type)
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return WindowProc(message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!m_widget) return FALSE;
+    QPointer<QWidget> alive(m_widget);
+    QMetaObject::invokeMethod(
+        m_widget, [this, alive, message, wParam, lParam] { if (alive) SendMessage(message, wParam, lParam); },
+        Qt::QueuedConnection);
+    return TRUE;
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

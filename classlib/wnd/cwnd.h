@@ -1,12 +1,21 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "classlib/core/ccmdtarget.h"
 #include "classlib/core/types.h"
+#include "classlib/gdi/cfont.h"
 
+class CFrameWnd;
 class QObject;
 class QWidget;
+
+// SetWindowPos flags: what the call leaves as it is.
+constexpr UINT SWP_NOSIZE = 0x0001;
+constexpr UINT SWP_NOMOVE = 0x0002;
+constexpr UINT SWP_NOZORDER = 0x0004;
+constexpr UINT SWP_NOACTIVATE = 0x0010;
 
 // Message-box type bits: buttons in the low nibble, icon in the next.
 constexpr UINT MB_OK = 0x00;
@@ -38,6 +47,8 @@ public:
     QWidget* GetWidget() const { return m_widget; }
     // Attaches a widget; its destruction detaches it again.
     void AttachWidget(QWidget* widget);
+    // The widget of the client area, the parent of child windows (the window's own widget by default).
+    virtual QWidget* GetClientWidget() const { return m_widget; }
 
     void SetWindowText(const std::string& text);
     std::string GetWindowText() const;
@@ -46,6 +57,29 @@ public:
     void UpdateWindow();
     BOOL ShowWindow(int nCmdShow);
     BOOL IsWindowVisible() const;
+
+    // Moves and sizes the window in its parent's client coordinates;
+    // SWP_NOMOVE and SWP_NOSIZE keep either; without SWP_NOZORDER the window
+    // goes to the top of its siblings.
+    BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
+    // The window rectangle in screen coordinates.
+    void GetWindowRect(LPRECT lpRect) const;
+    // The client rectangle: origin (0, 0) and the client area's size.
+    void GetClientRect(LPRECT lpRect) const;
+    void ScreenToClient(POINT* lpPoint) const;
+    void ScreenToClient(LPRECT lpRect) const;
+    // Gives the keyboard focus to the client area.
+    void SetFocus();
+    // The window that receives what this window reports; nullptr when none was set.
+    CWnd* GetOwner() const { return m_pOwner; }
+    void SetOwner(CWnd* pOwnerWnd) { m_pOwner = pOwnerWnd; }
+    // The frame window at the top of the window tree (also from a floating
+    // pane); nullptr when it is not a frame.
+    CFrameWnd* GetTopLevelFrame() const;
+    // The window copies the font, so pFont may go afterwards.
+    void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
+    // The font set last, nullptr before SetFont.
+    CFont* GetFont() const { return m_font.get(); }
     // Destroys the widget now: WM_DESTROY reaches this object, then PostNcDestroy.
     BOOL DestroyWindow();
 
@@ -57,6 +91,9 @@ public:
     int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK);
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Sends the message from the message loop, once the current event is
+    // handled; dropped when the window is gone by then. FALSE without a window.
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -83,4 +120,6 @@ protected:
 private:
     QWidget* m_widget = nullptr;
     QObject* m_widgetWatch = nullptr;  // receives the widget's destruction; dies with this object
+    CWnd* m_pOwner = nullptr;
+    std::unique_ptr<CFont> m_font;
 };

@@ -2,7 +2,6 @@
 
 #include "classlib/app/message_box.h"
 #include "classlib/panes/pane_popup.h"
-#include "classlib/panes/window_pos.h"
 #include "dockframe/panes/high_color_icons.h"
 #include "dockframe/panes/tree_pane.h"
 #include "resources/dock/dock_ids.h"
@@ -41,7 +40,6 @@ int CClassView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_toolBar.Create(this, AFX_DEFAULT_TOOLBAR_STYLE & ~(CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC),
                      IDR_CLASS_TOOLBAR);
     m_toolBar.LoadToolBar(IDR_CLASS_TOOLBAR, 0, 0, TRUE /* locked */);
-    AfxAdoptIntoPane(*this, m_toolBar);
 
     ReloadImages();
 

@@ -3,7 +3,6 @@
 #include "classlib/app/message_box.h"
 #include "classlib/core/ids.h"
 #include "classlib/framex/cwinappex.h"
-#include "classlib/panes/window_pos.h"
 #include "dockframe/panes/high_color_icons.h"
 #include "dockframe/panes/tree_pane.h"
 #include "resources/dock/dock_ids.h"
@@ -41,7 +40,6 @@ int CFileView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
     m_toolBar.Create(this, AFX_DEFAULT_TOOLBAR_STYLE & ~(CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC), IDR_EXPLORER);
     m_toolBar.LoadToolBar(IDR_EXPLORER, 0, 0, TRUE /* locked */);
-    AfxAdoptIntoPane(*this, m_toolBar);
 
     ReloadImages();
 

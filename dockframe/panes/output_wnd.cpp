@@ -8,7 +8,6 @@
 #include "classlib/panes/global_data.h"
 #include "classlib/panes/list_box_ex.h"
 #include "classlib/panes/pane_popup.h"
-#include "classlib/panes/window_pos.h"
 #include "classlib/res/resource_set.h"
 #include "resources/dock/dock_ids.h"
 
@@ -32,9 +31,8 @@ int COutputWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     }
 
     const DWORD dwStyle = LBS_NOINTEGRALHEIGHT | WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL;
-    if (!AfxCreateListBox(m_buildList, dwStyle, rectDummy, &m_tabs, 2) ||
-        !AfxCreateListBox(m_debugList, dwStyle, rectDummy, &m_tabs, 3) ||
-        !AfxCreateListBox(m_findList, dwStyle, rectDummy, &m_tabs, 4)) {
+    if (!m_buildList.Create(dwStyle, rectDummy, &m_tabs, 2) || !m_debugList.Create(dwStyle, rectDummy, &m_tabs, 3) ||
+        !m_findList.Create(dwStyle, rectDummy, &m_tabs, 4)) {
         TRACE("出力ウィンドウを作成できませんでした\n");
         return -1;
     }
@@ -65,7 +63,7 @@ int COutputWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void COutputWnd::OnSize(UINT nType, int cx, int cy)
 {
     CDockablePane::OnSize(nType, cx, cy);
-    AfxSetWindowPos(m_tabs, -1, -1, cx, cy, SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
+    m_tabs.SetWindowPos(nullptr, -1, -1, cx, cy, SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
 }
 
 void COutputWnd::FitHorizontalExtent(CListBox& list)
@@ -77,7 +75,7 @@ void COutputWnd::FitHorizontalExtent(CListBox& list)
         list.GetText(i, strItem);
         cxExtentMax = std::max(cxExtentMax, static_cast<int>(AfxGetTextExtent(*this, GetGlobalData().fontRegular, strItem).cx));
     }
-    AfxSetHorizontalExtent(list, cxExtentMax);
+    list.SetHorizontalExtent(cxExtentMax);
 }
 
 void COutputWnd::AddBuildSampleLines()
@@ -103,9 +101,9 @@ void COutputWnd::AddFindSampleLines()
 
 void COutputWnd::ApplyListFonts()
 {
-    AfxSetWindowFont(m_buildList, &GetGlobalData().fontRegular);
-    AfxSetWindowFont(m_debugList, &GetGlobalData().fontRegular);
-    AfxSetWindowFont(m_findList, &GetGlobalData().fontRegular);
+    m_buildList.SetFont(&GetGlobalData().fontRegular, TRUE);
+    m_debugList.SetFont(&GetGlobalData().fontRegular, TRUE);
+    m_findList.SetFont(&GetGlobalData().fontRegular, TRUE);
 }
 
 BEGIN_MESSAGE_MAP(COutputList, CListBox)
@@ -124,7 +122,7 @@ void COutputList::OnContextMenu(CWnd*, CPoint point)
     if (dynamic_cast<CMDIFrameWndEx*>(AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr)) {
         if (!AfxShowPanePopupMenu(IDR_OUTPUT_POPUP, point, this)) return;
     }
-    AfxSetFocus(*this);
+    SetFocus();
 }
 
 void COutputList::OnCopyOutput()
@@ -139,10 +137,10 @@ void COutputList::OnClearOutput()
 
 void COutputList::OnHideOutputPane()
 {
-    auto* pParentBar = dynamic_cast<CDockablePane*>(AfxGetOwner(*this));
-    auto* pMainFrame = dynamic_cast<CMDIFrameWndEx*>(AfxGetTopLevelFrame(*this));
+    auto* pParentBar = dynamic_cast<CDockablePane*>(GetOwner());
+    auto* pMainFrame = dynamic_cast<CMDIFrameWndEx*>(GetTopLevelFrame());
     if (pMainFrame != nullptr && pParentBar != nullptr) {
-        AfxSetFocus(*pMainFrame);
+        pMainFrame->SetFocus();
         pParentBar->ShowPane(FALSE, FALSE, FALSE);
     }
 }

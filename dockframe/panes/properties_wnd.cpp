@@ -1,7 +1,6 @@
 #include "dockframe/panes/properties_wnd.h"
 
 #include "classlib/panes/global_data.h"
-#include "classlib/panes/window_pos.h"
 #include "resources/dock/dock_ids.h"
 
 BEGIN_MESSAGE_MAP(CPropertiesWnd, CDockablePane)
@@ -29,16 +28,18 @@ void CPropertiesWnd::AdjustLayout()
 
     CRect rectClient;
     GetClientRect(rectClient);
-    const int cyCmb = AfxWindowRectInPane(m_objectCombo, *this).Height();
-    const int cyTlb = AfxCalcFixedLayout(m_toolBar).cy;
+    CRect rectCombo;
+    m_objectCombo.GetWindowRect(&rectCombo);
+    const int cyCmb = rectCombo.Height();
+    const int cyTlb = m_toolBar.CalcFixedLayout(FALSE, TRUE).cy;
 
     // For a drop-down list the 200 includes the list; the field keeps its own height.
-    AfxSetWindowPos(m_objectCombo, rectClient.left, rectClient.top, rectClient.Width(), 200,
-                    SWP_NOACTIVATE | SWP_NOZORDER);
-    AfxSetWindowPos(m_toolBar, rectClient.left, rectClient.top + cyCmb, rectClient.Width(), cyTlb,
-                    SWP_NOACTIVATE | SWP_NOZORDER);
-    AfxSetWindowPos(m_grid, rectClient.left, rectClient.top + cyCmb + cyTlb, rectClient.Width(),
-                    rectClient.Height() - (cyCmb + cyTlb), SWP_NOACTIVATE | SWP_NOZORDER);
+    m_objectCombo.SetWindowPos(nullptr, rectClient.left, rectClient.top, rectClient.Width(), 200,
+                               SWP_NOACTIVATE | SWP_NOZORDER);
+    m_toolBar.SetWindowPos(nullptr, rectClient.left, rectClient.top + cyCmb, rectClient.Width(), cyTlb,
+                           SWP_NOACTIVATE | SWP_NOZORDER);
+    m_grid.SetWindowPos(nullptr, rectClient.left, rectClient.top + cyCmb + cyTlb, rectClient.Width(),
+                        rectClient.Height() - (cyCmb + cyTlb), SWP_NOACTIVATE | SWP_NOZORDER);
 }
 
 int CPropertiesWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -65,7 +66,6 @@ int CPropertiesWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
     m_toolBar.Create(this, AFX_DEFAULT_TOOLBAR_STYLE & ~(CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC), IDR_PROPERTIES);
     m_toolBar.LoadToolBar(IDR_PROPERTIES, 0, 0, TRUE /* locked */);
-    AfxAdoptIntoPane(*this, m_toolBar);
     // The buttons take the images of their resource (184 under the high-colour flag).
     m_toolBar.SetPaneStyle(m_toolBar.GetPaneStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
     m_toolBar.SetPaneStyle(m_toolBar.GetPaneStyle() & 0xFFBFF0FB);
@@ -109,7 +109,7 @@ void CPropertiesWnd::OnUpdateSpareCommand2(CCmdUI*) {}
 void CPropertiesWnd::OnSetFocus(CWnd* pOldWnd)
 {
     CDockablePane::OnSetFocus(pOldWnd);
-    AfxSetFocus(m_grid);
+    m_grid.SetFocus();
 }
 
 void CPropertiesWnd::OnSettingChange(UINT uFlags, const char* lpszSection)
@@ -123,7 +123,7 @@ void CPropertiesWnd::ApplyGridFont()
     m_gridFont.DeleteObject();
 
     LOGFONT lf;
-    AfxGetLogFont(GetGlobalData().fontRegular, &lf);
+    GetGlobalData().fontRegular.GetLogFont(&lf);
 
     NONCLIENTMETRICS info;
     info.cbSize = sizeof(info);
@@ -133,8 +133,8 @@ void CPropertiesWnd::ApplyGridFont()
     lf.weight = info.lfMenuFont.weight;
     lf.italic = info.lfMenuFont.italic;
 
-    AfxCreateFontIndirect(m_gridFont, &lf);
+    m_gridFont.CreateFontIndirect(&lf);
 
-    AfxSetWindowFont(m_grid, &m_gridFont);
-    AfxSetWindowFont(m_objectCombo, &m_gridFont);
+    m_grid.SetFont(&m_gridFont);
+    m_objectCombo.SetFont(&m_gridFont);
 }

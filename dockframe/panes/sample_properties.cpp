@@ -39,7 +39,9 @@ void CPropertiesWnd::FillSampleProperties()
 
     auto* pGroup2 = new CMFCPropertyGridProperty("フォント");
     LOGFONT lf;
-    AfxGetStockLogFont(DEFAULT_GUI_FONT, &lf);
+    CFont defaultGuiFont;
+    defaultGuiFont.CreateStockObject(DEFAULT_GUI_FONT);
+    defaultGuiFont.GetLogFont(&lf);
     lf.faceName = "ＭＳ Ｐゴシック";
     pGroup2->AddSubItem(new CMFCPropertyGridFontProperty("フォント", lf, CF_EFFECTS | CF_SCREENFONTS,
                                                          "ウィンドウの既定フォントを指定します"));

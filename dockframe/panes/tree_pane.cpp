@@ -2,25 +2,27 @@
 
 #include "classlib/panes/cdockablepane.h"
 #include "classlib/panes/pane_dc.h"
-#include "classlib/panes/window_pos.h"
+#include "classlib/framex/cmfctoolbar.h"
 #include "dockframe/panes/view_tree.h"
 
-void LayOutToolBarAndTree(CDockablePane& pane, CWnd& toolBar, CViewTree& tree)
+void LayOutToolBarAndTree(CDockablePane& pane, CMFCToolBar& toolBar, CViewTree& tree)
 {
     if (pane.GetWidget() == nullptr) return;
     CRect rectClient;
     pane.GetClientRect(rectClient);
-    const int cyTlb = AfxCalcFixedLayout(toolBar).cy;
-    AfxSetWindowPos(toolBar, rectClient.left, rectClient.top, rectClient.Width(), cyTlb,
-                    SWP_NOACTIVATE | SWP_NOZORDER);
-    AfxSetWindowPos(tree, rectClient.left + 1, rectClient.top + cyTlb + 1, rectClient.Width() - 2,
-                    rectClient.Height() - cyTlb - 2, SWP_NOACTIVATE | SWP_NOZORDER);
+    const int cyTlb = toolBar.CalcFixedLayout(FALSE, TRUE).cy;
+    toolBar.SetWindowPos(nullptr, rectClient.left, rectClient.top, rectClient.Width(), cyTlb,
+                         SWP_NOACTIVATE | SWP_NOZORDER);
+    tree.SetWindowPos(nullptr, rectClient.left + 1, rectClient.top + cyTlb + 1, rectClient.Width() - 2,
+                      rectClient.Height() - cyTlb - 2, SWP_NOACTIVATE | SWP_NOZORDER);
 }
 
 void DrawTreeFrame(CDockablePane& pane, CViewTree& tree)
 {
     CPanePaintDC dc(&pane);
-    CRect rectTree = AfxWindowRectInPane(tree, pane);
+    CRect rectTree;
+    tree.GetWindowRect(rectTree);
+    pane.ScreenToClient(rectTree);
     rectTree.left -= 1;
     rectTree.top -= 1;
     rectTree.right += 1;

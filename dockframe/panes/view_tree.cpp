@@ -1,7 +1,6 @@
 #include "dockframe/panes/view_tree.h"
 
 #include "classlib/core/debug.h"
-#include "classlib/panes/window_pos.h"
 
 CViewTree::CViewTree() = default;
 
@@ -19,7 +18,7 @@ BOOL CViewTree::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 
     // The tooltip goes above every other window, where it is and as large as it is.
     if (pNMHDR && pNMHDR->code == TTN_SHOW && GetToolTips() != nullptr) {
-        AfxSetWindowPos(*GetToolTips(), -1, -1, -1, -1, SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOSIZE);
+        GetToolTips()->SetWindowPos(nullptr, -1, -1, -1, -1, SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOSIZE);
     }
 
     return bRes;

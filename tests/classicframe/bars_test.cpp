@@ -38,6 +38,14 @@ TEST_F(BarsTest, ButtonsTakeTheStripImagesInOrder)
     EXPECT_EQ(bar.GetItemID(bar.GetCount() - 3), Expected().zoomIn);
 }
 
+TEST_F(BarsTest, ButtonImagesShowTheBarThroughTheirGreyBackground)
+{
+    auto* bar = static_cast<QToolBar*>(Frame().ToolBar().GetWidget());
+    const QImage image = bar->actions()[0]->icon().pixmap(QSize(16, 15)).toImage();
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);        // the strip's grey
+    EXPECT_EQ(image.pixel(3, 1), qRgb(0, 0, 0));    // the picture's black outline
+}
+
 TEST_F(BarsTest, ToolBarDocksOnEverySideAndFloats)
 {
     auto* bar = static_cast<QToolBar*>(Frame().ToolBar().GetWidget());

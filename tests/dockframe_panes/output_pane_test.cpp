@@ -15,7 +15,6 @@
 #include "classlib/panes/global_data.h"
 #include "classlib/panes/list_box_ex.h"
 #include "classlib/panes/pane_popup.h"
-#include "classlib/panes/window_pos.h"
 #include "dockframe/panes/output_wnd.h"
 #include "pane_fixture.h"
 
@@ -87,7 +86,8 @@ TEST_F(OutputPaneTest, ListsHoldTheirThreeSampleLines)
     const std::string regularFace = GetGlobalData().fontRegular.Attributes().faceName;
     for (CListBox* list : {static_cast<CListBox*>(&pane.GetBuildList()), static_cast<CListBox*>(&pane.GetDebugList()),
                            static_cast<CListBox*>(&pane.GetFindList())}) {
-        EXPECT_EQ(AfxGetWindowFont(*list).faceName, regularFace);
+        ASSERT_NE(list->GetFont(), nullptr);
+        EXPECT_EQ(list->GetFont()->Attributes().faceName, regularFace);
     }
 }
 
@@ -99,7 +99,7 @@ TEST_F(OutputPaneTest, TabControlTakesTheWholeClientSizeInPlace)
     for (const Size s : {Size{400, 150}, Size{123, 47}, Size{640, 300}}) {
         pane.GetClientWidget()->setFixedSize(s.cx, s.cy);
         ProcessEvents();
-        const CRect tabs = AfxWindowRectInPane(pane.GetTabs(), pane);
+        const CRect tabs = WindowRectInPane(pane.GetTabs(), pane);
         EXPECT_EQ(tabs.left, 0);
         EXPECT_EQ(tabs.top, 0);
         EXPECT_EQ(tabs.Width(), s.cx);
@@ -127,13 +127,13 @@ TEST_F(OutputPaneTest, CopyAndClearOnlyShowTheirMessageBoxes)
 TEST_F(OutputPaneTest, HorizontalExtentIsTheWidestLine)
 {
     COutputList empty;
-    ASSERT_TRUE(AfxCreateListBox(empty, 0x50300100, RECT{}, &pane, 9));
-    AfxSetHorizontalExtent(empty, 77);
+    ASSERT_TRUE(empty.Create(0x50300100, RECT{}, &pane, 9));
+    empty.SetHorizontalExtent(77);
     pane.FitHorizontalExtent(empty);
-    EXPECT_EQ(AfxGetHorizontalExtent(empty), 0);
+    EXPECT_EQ(empty.GetHorizontalExtent(), 0);
 
     COutputList& list = pane.GetBuildList();
-    AfxSetHorizontalExtent(list, 100000);
+    list.SetHorizontalExtent(100000);
     pane.FitHorizontalExtent(list);
     int widest = 0;
     for (int i = 0; i < 3; ++i) {
@@ -142,7 +142,7 @@ TEST_F(OutputPaneTest, HorizontalExtentIsTheWidestLine)
         widest = std::max(widest, static_cast<int>(AfxGetTextExtent(pane, GetGlobalData().fontRegular, text).cx));
     }
     EXPECT_GT(widest, 0);
-    EXPECT_EQ(AfxGetHorizontalExtent(list), widest);
+    EXPECT_EQ(list.GetHorizontalExtent(), widest);
 }
 
 TEST_F(OutputPaneTest, ContextMenuNeedsTheDockingMainFrame)
@@ -279,7 +279,7 @@ TEST_F(OutputPaneTest, TabThatIsNotDetachableStaysInTheControl)
     CMFCTabCtrl tabs;
     CListBox list;
     ASSERT_TRUE(tabs.Create(CMFCTabCtrl::STYLE_FLAT, RECT{0, 0, 300, 120}, &host.Wnd(), 5));
-    ASSERT_TRUE(AfxCreateListBox(list, WS_CHILD | WS_VISIBLE, RECT{}, &tabs, 6));
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE, RECT{}, &tabs, 6));
     tabs.AddTab(&list, "固定", 0, FALSE);
     tabs.GetWidget()->show();
     ProcessEvents();

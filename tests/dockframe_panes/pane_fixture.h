@@ -40,5 +40,14 @@ private:
 // closed with its default button).
 std::vector<std::string> MessageBoxesDuring(const std::function<void()>& action);
 
+// wnd's window rectangle in the client coordinates of pane.
+inline CRect WindowRectInPane(const CWnd& wnd, const CDockablePane& pane)
+{
+    CRect rect;
+    wnd.GetWindowRect(rect);
+    pane.ScreenToClient(rect);
+    return rect;
+}
+
 // Lets queued work (commands from menus, paint events) run.
 void ProcessEvents();

@@ -22,7 +22,6 @@
 #include "classlib/core/cmdui.h"
 #include "classlib/panes/colorref.h"
 #include "classlib/panes/pane_dc.h"
-#include "classlib/panes/window_pos.h"
 #include "dockframe/panes/properties_wnd.h"
 #include "pane_fixture.h"
 
@@ -199,7 +198,9 @@ TEST_F(PropertiesPaneTest, FontColourAndFileProperties)
 {
     const auto& font = dynamic_cast<const CMFCPropertyGridFontProperty&>(*Prop("フォント").GetSubItem(0));
     LOGFONT stock;
-    ASSERT_TRUE(AfxGetStockLogFont(DEFAULT_GUI_FONT, &stock));
+    CFont stockFont;
+    ASSERT_TRUE(stockFont.CreateStockObject(DEFAULT_GUI_FONT));
+    ASSERT_TRUE(stockFont.GetLogFont(&stock));
     LOGFONT expected = stock;
     expected.faceName = "ＭＳ Ｐゴシック";
     EXPECT_EQ(font.GetLogFont(), expected);
@@ -288,11 +289,11 @@ TEST_F(PropertiesPaneTest, ComboToolBarAndGridStackFromTheTop)
     for (const Size s : {Size{260, 520}, Size{180, 300}}) {
         pane.GetClientWidget()->setFixedSize(s.w, s.h);
         ProcessEvents();
-        const CRect combo = AfxWindowRectInPane(pane.GetObjectCombo(), pane);
-        const CRect bar = AfxWindowRectInPane(pane.GetToolBar(), pane);
-        const CRect grid = AfxWindowRectInPane(pane.GetGrid(), pane);
+        const CRect combo = WindowRectInPane(pane.GetObjectCombo(), pane);
+        const CRect bar = WindowRectInPane(pane.GetToolBar(), pane);
+        const CRect grid = WindowRectInPane(pane.GetGrid(), pane);
         const int cyCmb = combo.Height();
-        const int cyTlb = AfxCalcFixedLayout(pane.GetToolBar()).cy;
+        const int cyTlb = pane.GetToolBar().CalcFixedLayout(FALSE, TRUE).cy;
         // The combo box is as high as its selection field; the 200 counts the dropped-down list.
         EXPECT_EQ(cyCmb, pane.GetObjectCombo().GetWidget()->sizeHint().height());
         EXPECT_GT(cyTlb, 0);
@@ -313,7 +314,7 @@ TEST_F(PropertiesPaneTest, ComboToolBarAndGridStackFromTheTop)
 TEST_F(PropertiesPaneTest, GridFontIsTheRegularFontAtTheMenuFontsSize)
 {
     LOGFONT regular;
-    ASSERT_TRUE(AfxGetLogFont(GetGlobalData().fontRegular, &regular));
+    ASSERT_TRUE(GetGlobalData().fontRegular.GetLogFont(&regular));
     NONCLIENTMETRICS metrics;
     metrics.cbSize = sizeof(metrics);
     ASSERT_TRUE(GetGlobalData().GetNonClientMetrics(metrics));
@@ -322,7 +323,9 @@ TEST_F(PropertiesPaneTest, GridFontIsTheRegularFontAtTheMenuFontsSize)
     expected.weight = metrics.lfMenuFont.weight;
     expected.italic = metrics.lfMenuFont.italic;
     EXPECT_EQ(pane.GetGridFont().Attributes(), expected);
-    for (const LOGFONT& shown : {AfxGetWindowFont(pane.GetGrid()), AfxGetWindowFont(pane.GetObjectCombo())}) {
+    for (const CFont* font : {pane.GetGrid().GetFont(), pane.GetObjectCombo().GetFont()}) {
+        ASSERT_NE(font, nullptr);
+        const LOGFONT& shown = font->Attributes();
         EXPECT_EQ(shown.faceName, expected.faceName);
         EXPECT_EQ(shown.height, expected.height);
     }

@@ -14,7 +14,6 @@
 #include "classlib/core/cmdui.h"
 #include "classlib/panes/pane_dc.h"
 #include "classlib/panes/pane_popup.h"
-#include "classlib/panes/window_pos.h"
 #include "dockframe/panes/class_view.h"
 #include "dockframe/panes/file_view.h"
 #include "dockframe/panes/high_color_icons.h"
@@ -243,19 +242,19 @@ TEST_F(TreePaneTest, ToolBarAboveTreeInsetByOnePixelWithShadowFrame)
         ASSERT_TRUE(fileHost.Dock(fileView, 133, 0x56001440, s.w, s.h));
         struct Pane {
             CDockablePane* pane;
-            CWnd* toolBar;
+            CMFCToolBar* toolBar;
             CViewTree* tree;
         };
         for (const Pane p : {Pane{&classView, &classView.GetToolBar(), &classView.GetTree()},
                              Pane{&fileView, &fileView.GetToolBar(), &fileView.GetTree()}}) {
-            const int h = AfxCalcFixedLayout(*p.toolBar).cy;
+            const int h = p.toolBar->CalcFixedLayout(FALSE, TRUE).cy;
             EXPECT_GT(h, 0);
-            const CRect bar = AfxWindowRectInPane(*p.toolBar, *p.pane);
+            const CRect bar = WindowRectInPane(*p.toolBar, *p.pane);
             EXPECT_EQ(bar.left, 0);
             EXPECT_EQ(bar.top, 0);
             EXPECT_EQ(bar.Width(), s.w);
             EXPECT_EQ(bar.Height(), h);
-            const CRect tree = AfxWindowRectInPane(*p.tree, *p.pane);
+            const CRect tree = WindowRectInPane(*p.tree, *p.pane);
             EXPECT_EQ(tree.left, 1);
             EXPECT_EQ(tree.top, h + 1);
             EXPECT_EQ(tree.Width(), s.w - 2);
@@ -410,7 +409,7 @@ TEST_F(TreePaneTest, FocusOnThePaneGoesToTheTree)
     ASSERT_TRUE(host.Dock(classView, 134, 0x56001440, 200, 200));
     classView.GetClientWidget()->window()->activateWindow();
     classView.SendMessage(WM_SETFOCUS);
-    EXPECT_TRUE(AfxHasFocus(classView.GetTree()));
+    EXPECT_TRUE(classView.GetTree().GetWidget()->hasFocus());
 }
 
 }  // namespace

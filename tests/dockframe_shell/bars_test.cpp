@@ -32,6 +32,28 @@ TEST_F(BarsTest, MainToolBarHasTheTenSlotsOfToolBar129)
     EXPECT_EQ(widget->actions()[8]->statusTip().toStdString(), "作業中のドキュメントを印刷します。");
 }
 
+TEST_F(BarsTest, ButtonAndMenuImagesHaveTransparentBackgrounds)
+{
+    auto firstButton = [](CMFCToolBar& bar) {
+        return static_cast<QToolBar*>(bar.GetWidget())->actions()[0]->icon().pixmap(QSize(16, 15)).toImage();
+    };
+    QAction* fileNew = ItemWithText(OpenMenu({"ファイル(&F)"}), "新規作成(&N)\tCtrl+N");
+    ASSERT_NE(fileNew, nullptr);
+    const QImage menuImage = fileNew->icon().pixmap(QSize(16, 16)).toImage();
+    struct Case {
+        const char* where;
+        QImage image;
+    };
+    for (const Case& c : {Case{"main tool bar", firstButton(Frame().ToolBar())},
+                          Case{"properties pane", firstButton(Frame().PropertiesPane().GetToolBar())},
+                          Case{"file view pane", firstButton(Frame().FileView().GetToolBar())},
+                          Case{"class view pane", firstButton(Frame().ClassView().GetToolBar())},
+                          Case{"File menu", menuImage}}) {
+        ASSERT_FALSE(c.image.isNull()) << c.where;
+        EXPECT_EQ(qAlpha(c.image.pixel(0, 0)), 0) << c.where;  // grey or magenta in the strip
+    }
+}
+
 TEST_F(BarsTest, CustomiseButtonEndsTheToolBarAndOpensTheDialog)
 {
     CMFCToolBar& bar = Frame().ToolBar();

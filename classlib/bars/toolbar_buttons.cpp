@@ -1,0 +1,97 @@
+#include "classlib/bars/toolbar_buttons.h"
+
+#include <QAction>
+#include <QPixmap>
+
+#include "classlib/frame/cframewnd.h"
+#include "classlib/core/cmdui.h"
+#include "classlib/res/resource_set.h"
+
+namespace {
+
+// A command string holds the prompt, a line feed and the tooltip.
+QString StringPart(UINT id, bool tooltip)
+{
+    const std::string* text = AfxGetResourceSet().FindString(id);
+    if (!text) return {};
+    const std::size_t feed = text->find('\n');
+    if (tooltip) return feed == std::string::npos ? QString() : QString::fromStdString(text->substr(feed + 1));
+    return QString::fromStdString(text->substr(0, feed));
+}
+
+}  // namespace
+
+void ToolBarButtons::Clear()
+{
+    for (const Button& button : m_buttons) delete button.action;
+    m_buttons.clear();
+}
+
+void ToolBarButtons::Add(QToolBar* bar, UINT id, const QPixmap* image, int imageIndex, QAction* before,
+                         std::function<void()> onPress)
+{
+    if (id == 0) {
+        auto* separator = new QAction(bar);
+        separator->setSeparator(true);
+        bar->insertAction(before, separator);
+        m_buttons.push_back({0, -1, separator});
+        return;
+    }
+    auto* action = new QAction(StringPart(id, true), bar);
+    action->setToolTip(StringPart(id, true));
+    action->setStatusTip(StringPart(id, false));
+    if (image) action->setIcon(*image);
+    QObject::connect(action, &QAction::triggered, bar, std::move(onPress));
+    bar->insertAction(before, action);
+    m_buttons.push_back({id, imageIndex, action});
+}
+
+void ToolBarButtons::ApplyStyle(DWORD barStyle) const
+{
+    const bool tips = (barStyle & CBRS_TOOLTIPS) != 0;
+    const bool flyBy = (barStyle & CBRS_FLYBY) != 0;
+    for (const Button& button : m_buttons) {
+        if (button.id == 0) continue;
+        button.action->setToolTip(tips ? StringPart(button.id, true) : QString());
+        button.action->setStatusTip(flyBy ? StringPart(button.id, false) : QString());
+    }
+}
+
+void ToolBarButtons::Update(CCmdTarget* target) const
+{
+    for (const Button& button : m_buttons) {
+        if (button.id == 0) continue;
+        CCmdUI ui(button.id, button.action);
+        ui.DoUpdate(target, TRUE);
+    }
+}
+
+UINT ToolBarButtons::Id(int index) const
+{
+    return index >= 0 && index < Count() ? m_buttons[static_cast<std::size_t>(index)].id : 0;
+}
+
+int ToolBarButtons::Image(int index) const
+{
+    return index >= 0 && index < Count() ? m_buttons[static_cast<std::size_t>(index)].image : -1;
+}
+
+BOOL ToolBarButtons::IsEnabled(int index) const
+{
+    return m_buttons.at(static_cast<std::size_t>(index)).action->isEnabled();
+}
+
+BOOL ToolBarButtons::IsChecked(int index) const
+{
+    return m_buttons.at(static_cast<std::size_t>(index)).action->isChecked();
+}
+
+Qt::ToolBarAreas AfxToolBarAreas(DWORD sides)
+{
+    Qt::ToolBarAreas areas;
+    if (sides & CBRS_ALIGN_LEFT) areas |= Qt::LeftToolBarArea;
+    if (sides & CBRS_ALIGN_TOP) areas |= Qt::TopToolBarArea;
+    if (sides & CBRS_ALIGN_RIGHT) areas |= Qt::RightToolBarArea;
+    if (sides & CBRS_ALIGN_BOTTOM) areas |= Qt::BottomToolBarArea;
+    return areas;
+}

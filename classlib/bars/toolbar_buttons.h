@@ -1,0 +1,49 @@
+#pragma once
+
+// The buttons of a tool bar, shared by both tool bar classes: one action per
+// table entry (0 is a separator), tooltips and prompts from the command
+// strings, and the command-update pass. Internal to the class library.
+
+#include <QToolBar>
+#include <functional>
+#include <vector>
+
+#include "classlib/core/types.h"
+
+class CCmdTarget;
+class QAction;
+class QPixmap;
+
+class ToolBarButtons {
+public:
+    // Removes every button (and its action) from the bar.
+    void Clear();
+    // Adds button id before `before` (at the end when nullptr); a separator
+    // for id 0. The button shows image, when there is one, as image number
+    // imageIndex of its strip; onPress runs when the button is pressed.
+    void Add(QToolBar* bar, UINT id, const QPixmap* image, int imageIndex, QAction* before,
+             std::function<void()> onPress);
+    // Tooltips with CBRS_TOOLTIPS, status-bar prompts with CBRS_FLYBY.
+    void ApplyStyle(DWORD barStyle) const;
+    // Asks target's route for the state of every button.
+    void Update(CCmdTarget* target) const;
+
+    int Count() const { return static_cast<int>(m_buttons.size()); }
+    // Command id (0 for a separator or an index out of range).
+    UINT Id(int index) const;
+    // Image index in the strip (-1 for a separator or an index out of range).
+    int Image(int index) const;
+    BOOL IsEnabled(int index) const;
+    BOOL IsChecked(int index) const;
+
+private:
+    struct Button {
+        UINT id;
+        int image;
+        QAction* action;
+    };
+    std::vector<Button> m_buttons;
+};
+
+// The tool bar areas of the CBRS_ALIGN_* sides.
+Qt::ToolBarAreas AfxToolBarAreas(DWORD sides);
