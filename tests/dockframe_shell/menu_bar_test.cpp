@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "classlib/core/ids.h"
 #include "classlib/framex/menu_bar_host.h"
 #include "dock_fixture.h"
 
@@ -21,6 +22,14 @@ protected:
     {
         auto* menu = qobject_cast<QMenu*>(popup);
         return menu && menu->activeAction() ? menu->activeAction()->text().toStdString() : std::string();
+    }
+    std::vector<std::string> ButtonTexts()
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; Bar().Button(i); ++i) {
+            if (Bar().Button(i)->isVisible()) texts.push_back(Bar().Button(i)->text().toStdString());
+        }
+        return texts;
     }
     void Key(QWidget* to, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -39,15 +48,15 @@ TEST_F(MenuBarTest, FirstStartShowsTheMenusAsAMovableBarOnTheTopRow)
     EXPECT_EQ(Window().toolBarArea(&bar), Qt::TopToolBarArea);
     EXPECT_FALSE(bar.isFloating());
     EXPECT_TRUE(bar.isVisible());
-    // The frame's menus, shown once: by this bar only.
-    const std::vector<std::string> titles = MenuBarTexts();
-    ASSERT_EQ(titles.size(), 5u);
-    for (std::size_t i = 0; i < titles.size(); ++i) {
-        ASSERT_NE(bar.Button(static_cast<int>(i)), nullptr) << titles[i];
-        EXPECT_EQ(bar.Button(static_cast<int>(i))->text().toStdString(), titles[i]);
-        EXPECT_TRUE(bar.Button(static_cast<int>(i))->isVisible()) << titles[i];
-    }
+    // The frame's menus, shown once: by this bar only, which follows the
+    // frame's change of menu when the last document closes.
+    EXPECT_EQ(MenuBarTexts().size(), 5u);
+    EXPECT_EQ(ButtonTexts(), MenuBarTexts());
     EXPECT_FALSE(Window().menuBar()->isVisible());
+    Command(ID_FILE_CLOSE);
+    Settle();
+    EXPECT_EQ(MenuBarTexts().size(), 3u);
+    EXPECT_EQ(ButtonTexts(), MenuBarTexts());
     // The tool bar on the row below.
     auto* toolBar = static_cast<QToolBar*>(Frame().ToolBar().GetWidget());
     EXPECT_GE(toolBar->geometry().top(), bar.geometry().bottom());
