@@ -173,12 +173,17 @@ void CMDIFrameWndEx::UpdateMDITabbedBarsIcons()
     }
 }
 
-void CMDIFrameWndEx::DockPane(CMFCMenuBar*)
+void CMDIFrameWndEx::DockPane(CMFCMenuBar* pBar)
 {
-    // The menu bar stays where the main window keeps it: above every tool bar.
+    DockBar(pBar);
 }
 
 void CMDIFrameWndEx::DockPane(CMFCToolBar* pBar)
+{
+    DockBar(pBar);
+}
+
+void CMDIFrameWndEx::DockBar(CControlBar* pBar)
 {
     auto* window = qobject_cast<QMainWindow*>(GetWidget());
     auto* bar = pBar ? qobject_cast<QToolBar*>(pBar->GetWidget()) : nullptr;
@@ -190,7 +195,8 @@ void CMDIFrameWndEx::DockPane(CMFCToolBar* pBar)
         else if (sides & CBRS_ALIGN_LEFT) area = Qt::LeftToolBarArea;
         else if (sides & CBRS_ALIGN_RIGHT) area = Qt::RightToolBarArea;
     }
-    window->addToolBar(area, bar);
+    // A bar already docked there keeps its row (the menu bar has one of its own).
+    if (window->toolBarArea(bar) != area || bar->isFloating()) window->addToolBar(area, bar);
     bar->show();
 }
 

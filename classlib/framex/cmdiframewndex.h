@@ -7,6 +7,7 @@
 #include "classlib/frame/cmdiframewnd.h"
 
 class AutoHideManager;
+class CControlBar;
 class CDockablePane;
 class CMFCMenuBar;
 class CMFCToolBar;
@@ -112,6 +113,8 @@ protected:
 
 private:
     void ApplyMDITabs(QMdiArea* area);
+    // Docks a menu bar or tool bar at the first of its sides (top, bottom, left, right).
+    void DockBar(CControlBar* pBar);
 
     AutoHideManager* m_autoHide = nullptr;  // a child of the main window
     SmartDockingGuides* m_smartDocking = nullptr;  // a child of the main window

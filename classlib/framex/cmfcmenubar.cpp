@@ -4,12 +4,33 @@
 #include <QMenuBar>
 
 #include "classlib/frame/cframewnd.h"
+#include "classlib/framex/cmfctoolbar.h"
+#include "classlib/framex/menu_bar_host.h"
 
 IMPLEMENT_DYNAMIC(CMFCMenuBar, CControlBar)
 
 namespace {
 
 BOOL g_forceMenuFocus = TRUE;
+
+Qt::ToolBarAreas AreasOf(DWORD sides)
+{
+    Qt::ToolBarAreas areas;
+    if (sides & CBRS_ALIGN_LEFT) areas |= Qt::LeftToolBarArea;
+    if (sides & CBRS_ALIGN_TOP) areas |= Qt::TopToolBarArea;
+    if (sides & CBRS_ALIGN_RIGHT) areas |= Qt::RightToolBarArea;
+    if (sides & CBRS_ALIGN_BOTTOM) areas |= Qt::BottomToolBarArea;
+    return areas;
+}
+
+Qt::ToolBarArea AreaOf(DWORD alignment)
+{
+    if (alignment & CBRS_ALIGN_TOP) return Qt::TopToolBarArea;
+    if (alignment & CBRS_ALIGN_BOTTOM) return Qt::BottomToolBarArea;
+    if (alignment & CBRS_ALIGN_LEFT) return Qt::LeftToolBarArea;
+    if (alignment & CBRS_ALIGN_RIGHT) return Qt::RightToolBarArea;
+    return Qt::TopToolBarArea;
+}
 
 }  // namespace
 
@@ -18,10 +39,35 @@ BOOL CMFCMenuBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
     auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd);
     auto* window = frame ? qobject_cast<QMainWindow*>(frame->GetWidget()) : nullptr;
     if (!window) return FALSE;
-    QMenuBar* bar = window->menuBar();
+    // The frame builds its menus into the main window's menu bar; this bar shows them.
+    auto* bar = new MenuBarHost(window, window->menuBar());
+    bar->setObjectName(QStringLiteral("afx_menubar_%1").arg(nID));
+    bar->setMovable((dwStyle & CBRS_GRIPPER) != 0);
+    bar->setFloatable(false);
+    const Qt::ToolBarArea area = AreaOf(dwStyle);
+    bar->setAllowedAreas(area);
+    // A row of its own: the tool bars of its side follow on the next rows.
+    window->addToolBar(area, bar);
+    window->addToolBarBreak(area);
     AttachToFrame(frame, bar, dwStyle, nID);
+    SetPaneStyle(GetBarStyle());
     bar->setVisible((dwStyle & WS_VISIBLE) != 0);
     return TRUE;
+}
+
+void CMFCMenuBar::SetPaneStyle(DWORD dwStyle)
+{
+    SetBarStyle(dwStyle);
+    if (auto* bar = dynamic_cast<MenuBarHost*>(GetWidget())) bar->SetFlyBy((dwStyle & CBRS_FLYBY) != 0);
+}
+
+void CMFCMenuBar::EnableDocking(DWORD dwDockStyle)
+{
+    CControlBar::EnableDocking(dwDockStyle);
+    if (auto* bar = qobject_cast<QToolBar*>(GetWidget())) {
+        bar->setAllowedAreas(AreasOf(dwDockStyle));
+        bar->setFloatable(dwDockStyle != 0);
+    }
 }
 
 void CMFCPopupMenu::SetForceMenuFocus(BOOL bValue)

@@ -1,0 +1,143 @@
+// The menu bar as a dockable bar: its place at the first start, a move kept
+// with the layout, and its pop-ups opened by mouse and keyboard.
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "classlib/core/ids.h"
+#include "classlib/framex/menu_bar_host.h"
+#include "dock_fixture.h"
+
+namespace {
+
+class MenuBarTest : public DockShellTest {
+protected:
+    MenuBarHost& Bar() { return *dynamic_cast<MenuBarHost*>(Frame().MenuBar().GetWidget()); }
+    QMenu* Menu(const std::string& title) const { return OpenMenu({title}); }
+    static QWidget* Popup() { return QApplication::activePopupWidget(); }
+    static std::string Active(QWidget* popup)
+    {
+        auto* menu = qobject_cast<QMenu*>(popup);
+        return menu && menu->activeAction() ? menu->activeAction()->text().toStdString() : std::string();
+    }
+    std::vector<std::string> ButtonTexts()
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; Bar().Button(i); ++i) {
+            if (Bar().Button(i)->isVisible()) texts.push_back(Bar().Button(i)->text().toStdString());
+        }
+        return texts;
+    }
+    void Key(QWidget* to, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(to ? to : &Window(), key, modifiers);
+    }
+};
+
+TEST_F(MenuBarTest, FirstStartShowsTheMenusAsAMovableBarOnTheTopRow)
+{
+    EXPECT_EQ(Frame().MenuBar().GetDlgCtrlID(), 59398u);
+    EXPECT_EQ(Frame().MenuBar().GetPaneStyle(), 0x2808u | 0x04u | 0x10u | 0x20u);
+    MenuBarHost& bar = Bar();
+    EXPECT_TRUE(bar.isMovable());
+    EXPECT_TRUE(bar.isFloatable());
+    EXPECT_EQ(bar.allowedAreas(), Qt::AllToolBarAreas);
+    EXPECT_EQ(Window().toolBarArea(&bar), Qt::TopToolBarArea);
+    EXPECT_FALSE(bar.isFloating());
+    EXPECT_TRUE(bar.isVisible());
+    // The frame's menus, shown once: by this bar only, which follows the
+    // frame's change of menu when the last document closes.
+    EXPECT_EQ(MenuBarTexts().size(), 5u);
+    EXPECT_EQ(ButtonTexts(), MenuBarTexts());
+    EXPECT_FALSE(Window().menuBar()->isVisible());
+    Command(ID_FILE_CLOSE);
+    Settle();
+    EXPECT_EQ(MenuBarTexts().size(), 3u);
+    EXPECT_EQ(ButtonTexts(), MenuBarTexts());
+    // The tool bar on the row below.
+    auto* toolBar = static_cast<QToolBar*>(Frame().ToolBar().GetWidget());
+    EXPECT_GE(toolBar->geometry().top(), bar.geometry().bottom());
+}
+
+TEST_F(MenuBarTest, MovedToTheLeftItStandsUpOpensSidewaysAndIsKeptAcrossARestart)
+{
+    Window().addToolBar(Qt::LeftToolBarArea, &Bar());
+    Settle();
+    EXPECT_EQ(Bar().orientation(), Qt::Vertical);
+    EXPECT_GT(Bar().Button(1)->y(), Bar().Button(0)->y());
+    Restart();
+    MenuBarHost& bar = Bar();
+    EXPECT_EQ(Window().toolBarArea(&bar), Qt::LeftToolBarArea);
+    EXPECT_EQ(bar.orientation(), Qt::Vertical);
+
+    bar.Open(1, false);
+    QWidget* popup = Popup();
+    ASSERT_EQ(popup, Menu(MenuBarTexts()[1]));
+    const QToolButton* button = bar.Button(1);
+    EXPECT_GT(popup->geometry().left(), button->mapToGlobal(button->rect().topRight()).x());
+    popup->close();
+}
+
+TEST_F(MenuBarTest, KeysAndThePointerOpenThePopupsWhoseItemsSendTheirCommands)
+{
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    const std::vector<std::string> titles = MenuBarTexts();
+    ASSERT_EQ(titles.size(), 5u);
+
+    // F10: the first menu with its first item; Left and Right go round the bar.
+    Key(nullptr, Qt::Key_F10);
+    EXPECT_EQ(Popup(), Menu(titles[0]));
+    EXPECT_EQ(Active(Popup()), "新規作成(&N)\tCtrl+N");
+    for (const auto& [key, index] : std::vector<std::pair<Qt::Key, int>>{
+             {Qt::Key_Right, 1}, {Qt::Key_Left, 0}, {Qt::Key_Left, 4}, {Qt::Key_Right, 0}}) {
+        Key(Popup(), key);
+        EXPECT_EQ(Popup(), Menu(titles[static_cast<std::size_t>(index)])) << index;
+        EXPECT_TRUE(Bar().Button(index)->isDown()) << index;
+    }
+    Key(Popup(), Qt::Key_Escape);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_FALSE(Bar().Button(0)->isDown());
+
+    // A press opens an entry's menu; pointing at another entry opens that one instead.
+    QTest::mousePress(Bar().Button(2), Qt::LeftButton);
+    EXPECT_EQ(Popup(), Menu(titles[2]));
+    // (The open pop-up has the pointer: moves over the bar reach it.)
+    const QPoint over = Bar().Button(3)->mapToGlobal(Bar().Button(3)->rect().center());
+    QMouseEvent move(QEvent::MouseMove, QPointF(Popup()->mapFromGlobal(over)), QPointF(over), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Popup(), &move);
+    EXPECT_EQ(Popup(), Menu(titles[3]));
+    Key(Popup(), Qt::Key_Escape);
+
+    // Alt with the Help menu's letter, then its first item: the about box.
+    Key(nullptr, Qt::Key_H, Qt::AltModifier);
+    ASSERT_EQ(Popup(), Menu(titles[4]));
+    std::string about;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&about] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            about = box->windowTitle().toStdString();
+            box->close();
+        }
+    });
+    closer.start(10);
+    Key(Popup(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&about] { return !about.empty(); }));
+    EXPECT_EQ(about, "バージョン情報 " + Expected().name);
+}
+
+TEST_F(MenuBarTest, TheItemUnderThePointerPromptsInTheStatusBar)
+{
+    Bar().Open(0, false);
+    auto* menu = qobject_cast<QMenu*>(Popup());
+    ASSERT_NE(menu, nullptr);
+    menu->setActiveAction(ItemWithText(menu, "上書き保存(&S)\tCtrl+S"));
+    EXPECT_EQ(Window().statusBar()->currentMessage().toStdString(), "作業中のドキュメントを上書きして保存します。");
+    menu->close();
+}
+
+}  // namespace
