@@ -97,12 +97,7 @@ void CClassView::FillSampleClasses()
 
 void CClassView::OnContextMenu(CWnd* pWnd, CPoint point)
 {
-    ASSERT_VALID(&m_classTree);
-    if (pWnd != &m_classTree) {
-        CDockablePane::OnContextMenu(pWnd, point);
-        return;
-    }
-    SelectTreeItemAt(m_classTree, point);
+    if (!PrepareTreeContextMenu(*this, m_classTree, pWnd, point)) return;
     AfxShowPanePopupMenu(IDR_SORT, point, this);
 }
 
@@ -153,22 +148,6 @@ void CClassView::OnSetFocus(CWnd* pOldWnd)
 
 void CClassView::ReloadImages()
 {
-    m_classImages.DeleteImageList();
-
-    const UINT uiBmpId = PaneHighColorIcons() ? IDB_CLASS_VIEW_24 : IDB_CLASS_VIEW;
-    CBitmap bmp;
-    if (!bmp.LoadBitmap(uiBmpId)) {
-        TRACE("ビットマップを読み込めませんでした: %x\n", uiBmpId);
-        ASSERT(FALSE);
-        return;
-    }
-
-    BITMAP bmpObj;
-    bmp.GetBitmap(&bmpObj);
-    UINT nFlags = ILC_MASK;
-    nFlags |= PaneHighColorIcons() ? ILC_COLOR24 : ILC_COLOR4;
-    m_classImages.Create(16, bmpObj.bmHeight, nFlags, 0, 0);
-    m_classImages.Add(&bmp, RGB(255, 0, 0));
-
-    m_classTree.SetImageList(&m_classImages, TVSIL_NORMAL);
+    LoadTreeImages(m_classTree, m_classImages, PaneHighColorIcons() ? IDB_CLASS_VIEW_24 : IDB_CLASS_VIEW,
+                   RGB(255, 0, 0));
 }

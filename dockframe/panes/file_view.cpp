@@ -92,12 +92,7 @@ void CFileView::FillSampleFiles()
 
 void CFileView::OnContextMenu(CWnd* pWnd, CPoint point)
 {
-    ASSERT_VALID(&m_fileTree);
-    if (pWnd != &m_fileTree) {
-        CDockablePane::OnContextMenu(pWnd, point);
-        return;
-    }
-    SelectTreeItemAt(m_fileTree, point);
+    if (!PrepareTreeContextMenu(*this, m_fileTree, pWnd, point)) return;
     auto* app = dynamic_cast<CWinAppEx*>(AfxGetApp());
     if (app && app->GetContextMenuManager()) {
         app->GetContextMenuManager()->ShowPopupMenu(IDR_POPUP_EXPLORER, point.x, point.y, this, TRUE);
@@ -140,22 +135,6 @@ void CFileView::OnSetFocus(CWnd* pOldWnd)
 void CFileView::ReloadImages()
 {
     // The tool bar keeps the images of its resource (170 under the high-colour flag).
-    m_fileImages.DeleteImageList();
-
-    const UINT uiBmpId = PaneHighColorIcons() ? IDB_FILE_VIEW_24 : IDB_FILE_VIEW;
-    CBitmap bmp;
-    if (!bmp.LoadBitmap(uiBmpId)) {
-        TRACE("ビットマップを読み込めませんでした: %x\n", uiBmpId);
-        ASSERT(FALSE);
-        return;
-    }
-
-    BITMAP bmpObj;
-    bmp.GetBitmap(&bmpObj);
-    UINT nFlags = ILC_MASK;
-    nFlags |= PaneHighColorIcons() ? ILC_COLOR24 : ILC_COLOR4;
-    m_fileImages.Create(16, bmpObj.bmHeight, nFlags, 0, 0);
-    m_fileImages.Add(&bmp, RGB(255, 0, 255));
-
-    m_fileTree.SetImageList(&m_fileImages, TVSIL_NORMAL);
+    LoadTreeImages(m_fileTree, m_fileImages, PaneHighColorIcons() ? IDB_FILE_VIEW_24 : IDB_FILE_VIEW,
+                   RGB(255, 0, 255));
 }

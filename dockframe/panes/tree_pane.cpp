@@ -3,6 +3,8 @@
 #include "classlib/panes/cdockablepane.h"
 #include "classlib/panes/pane_dc.h"
 #include "classlib/framex/cmfctoolbar.h"
+#include "classlib/panes/cimagelist.h"
+#include "dockframe/panes/high_color_icons.h"
 #include "dockframe/panes/view_tree.h"
 
 void LayOutToolBarAndTree(CDockablePane& pane, CMFCToolBar& toolBar, CViewTree& tree)
@@ -30,8 +32,13 @@ void DrawTreeFrame(CDockablePane& pane, CViewTree& tree)
     dc.Draw3dRect(rectTree, GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DSHADOW));
 }
 
-void SelectTreeItemAt(CViewTree& tree, CPoint point)
+BOOL PrepareTreeContextMenu(CDockablePane& pane, CViewTree& tree, CWnd* pWnd, CPoint point)
 {
+    ASSERT_VALID(&tree);
+    if (pWnd != &tree) {
+        pane.CDockablePane::OnContextMenu(pWnd, point);
+        return FALSE;
+    }
     if (point.x != -1 || point.y != -1) {
         CPoint ptTree = point;
         tree.ScreenToClient(&ptTree);
@@ -40,4 +47,27 @@ void SelectTreeItemAt(CViewTree& tree, CPoint point)
         if (hTreeItem != nullptr) tree.SelectItem(hTreeItem);
     }
     tree.SetFocus();
+    return TRUE;
+}
+
+BOOL LoadTreeImages(CViewTree& tree, CImageList& images, UINT uiBmpId, COLORREF crMask)
+{
+    images.DeleteImageList();
+
+    CBitmap bmp;
+    if (!bmp.LoadBitmap(uiBmpId)) {
+        TRACE("ビットマップを読み込めませんでした: %x\n", uiBmpId);
+        ASSERT(FALSE);
+        return FALSE;
+    }
+
+    BITMAP bmpObj;
+    bmp.GetBitmap(&bmpObj);
+    UINT nFlags = ILC_MASK;
+    nFlags |= PaneHighColorIcons() ? ILC_COLOR24 : ILC_COLOR4;
+    images.Create(16, bmpObj.bmHeight, nFlags, 0, 0);
+    images.Add(&bmp, crMask);
+
+    tree.SetImageList(&images, TVSIL_NORMAL);
+    return TRUE;
 }
