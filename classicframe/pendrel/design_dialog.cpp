@@ -27,13 +27,9 @@ void CDialog1::DoDataExchange(CDataExchange* pDX)
 
 BOOL CDialog1::OnInitDialog()
 {
-    m_pOrderBar = static_cast<CScrollBar*>(GetDlgItem(IDC_ORDER_BAR));
-    m_pOrderBar->SetScrollRange(2, 148, TRUE);
-    m_pOrderBar->SetScrollPos(m_order, TRUE);
-
-    m_pAlphaBar = static_cast<CScrollBar*>(GetDlgItem(IDC_ALPHA_BAR));
-    m_pAlphaBar->SetScrollRange(-249, 249, TRUE);
-    m_pAlphaBar->SetScrollPos(TruncateScrollPosition((static_cast<double>(m_kaiserAlpha) - 6.5) / 2.5 * 250), TRUE);
+    m_pOrderBar = SetUpScrollBar(*this, IDC_ORDER_BAR, 2, 148, m_order);
+    m_pAlphaBar = SetUpScrollBar(*this, IDC_ALPHA_BAR, -249, 249,
+                                 TruncateScrollPosition((static_cast<double>(m_kaiserAlpha) - 6.5) / 2.5 * 250));
 
     if (m_windowType == 0 || m_windowType == 1)
         AlphaEdit()->SetReadOnly(TRUE);
@@ -45,12 +41,8 @@ BOOL CDialog1::OnInitDialog()
 
 void CDialog1::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
-    const std::optional<int> p = ApplyScrollStep(nSBCode, nPos, pScrollBar);
-    if (!p) return;
-    if (pScrollBar == m_pOrderBar)
-        GetDlgItem(IDC_ORDER)->SetWindowText(OrderText(*p));
-    else if (pScrollBar == m_pAlphaBar)
-        GetDlgItem(IDC_ALPHA)->SetWindowText(AlphaText(*p));
+    const ScrollBarEdit pairs[] = {{m_pOrderBar, IDC_ORDER, OrderText}, {m_pAlphaBar, IDC_ALPHA, AlphaText}};
+    ApplyScrollStepToEdit(*this, nSBCode, nPos, pScrollBar, pairs);
 }
 
 void CDialog1::OnRectangularWindowClicked()

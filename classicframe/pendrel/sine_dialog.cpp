@@ -42,28 +42,17 @@ BOOL CDialog2::OnInitDialog()
     const int p1 = FrequencyBarPosition(m_f1);
     const int p2 = FrequencyBarPosition(m_f2);
     const int p3 = FrequencyBarPosition(m_f3);
-    m_pF1Bar = static_cast<CScrollBar*>(GetDlgItem(IDC_F1_BAR));
-    m_pF2Bar = static_cast<CScrollBar*>(GetDlgItem(IDC_F2_BAR));
-    m_pF3Bar = static_cast<CScrollBar*>(GetDlgItem(IDC_F3_BAR));
-    m_pF1Bar->SetScrollRange(0, 150, TRUE);
-    m_pF1Bar->SetScrollPos(p1, TRUE);
-    m_pF2Bar->SetScrollRange(0, 150, TRUE);
-    m_pF2Bar->SetScrollPos(p2, TRUE);
-    m_pF3Bar->SetScrollRange(0, 150, TRUE);
-    m_pF3Bar->SetScrollPos(p3, TRUE);
+    m_pF1Bar = SetUpScrollBar(*this, IDC_F1_BAR, 0, 150, p1);
+    m_pF2Bar = SetUpScrollBar(*this, IDC_F2_BAR, 0, 150, p2);
+    m_pF3Bar = SetUpScrollBar(*this, IDC_F3_BAR, 0, 150, p3);
     return CDialog::OnInitDialog();
 }
 
 void CDialog2::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
-    const std::optional<int> p = ApplyScrollStep(nSBCode, nPos, pScrollBar);
-    if (!p) return;
-    if (pScrollBar == m_pF1Bar)
-        GetDlgItem(IDC_F1)->SetWindowText(FrequencyText(*p));
-    else if (pScrollBar == m_pF2Bar)
-        GetDlgItem(IDC_F2)->SetWindowText(FrequencyText(*p));
-    else if (pScrollBar == m_pF3Bar)
-        GetDlgItem(IDC_F3)->SetWindowText(FrequencyText(*p));
+    const ScrollBarEdit pairs[] = {
+        {m_pF1Bar, IDC_F1, FrequencyText}, {m_pF2Bar, IDC_F2, FrequencyText}, {m_pF3Bar, IDC_F3, FrequencyText}};
+    ApplyScrollStepToEdit(*this, nSBCode, nPos, pScrollBar, pairs);
 }
 
 std::string FrequencyText(int p)

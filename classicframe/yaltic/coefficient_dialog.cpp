@@ -32,41 +32,23 @@ BOOL CDialog2::OnInitDialog()
     const int a1 = TruncateScrollPosition(m_a1 / 2.0 * 2000.0);
     const int a2 = TruncateScrollPosition(m_a2 / 2.0 * 2000.0);
 
-    m_pB1Bar = static_cast<CScrollBar*>(GetDlgItem(IDC_B1_BAR));
-    m_pB1Bar->SetScrollRange(-2000, 2000, TRUE);
-    m_pB1Bar->SetScrollPos(b1, TRUE);
-    m_pB2Bar = static_cast<CScrollBar*>(GetDlgItem(IDC_B2_BAR));
-    m_pB2Bar->SetScrollRange(-1000, 1000, TRUE);
-    m_pB2Bar->SetScrollPos(b2, TRUE);
-    m_pA0Bar = static_cast<CScrollBar*>(GetDlgItem(IDC_A0_BAR));
-    m_pA0Bar->SetScrollRange(-2000, 2000, TRUE);
-    m_pA0Bar->SetScrollPos(a0, TRUE);
-    m_pA1Bar = static_cast<CScrollBar*>(GetDlgItem(IDC_A1_BAR));
-    m_pA1Bar->SetScrollRange(-2000, 2000, TRUE);
-    m_pA1Bar->SetScrollPos(a1, TRUE);
-    m_pA2Bar = static_cast<CScrollBar*>(GetDlgItem(IDC_A2_BAR));
-    m_pA2Bar->SetScrollRange(-2000, 2000, TRUE);
-    m_pA2Bar->SetScrollPos(a2, TRUE);
+    m_pB1Bar = SetUpScrollBar(*this, IDC_B1_BAR, -2000, 2000, b1);
+    m_pB2Bar = SetUpScrollBar(*this, IDC_B2_BAR, -1000, 1000, b2);
+    m_pA0Bar = SetUpScrollBar(*this, IDC_A0_BAR, -2000, 2000, a0);
+    m_pA1Bar = SetUpScrollBar(*this, IDC_A1_BAR, -2000, 2000, a1);
+    m_pA2Bar = SetUpScrollBar(*this, IDC_A2_BAR, -2000, 2000, a2);
 
     return CDialog::OnInitDialog();
 }
 
 void CDialog2::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
-    const std::optional<int> p = ApplyScrollStep(nSBCode, nPos, pScrollBar);
-    if (!p) return;
-    const struct {
-        CScrollBar* bar;
-        int edit;
-    } bars[] = {
-        {m_pB1Bar, IDC_B1}, {m_pB2Bar, IDC_B2}, {m_pA0Bar, IDC_A0}, {m_pA1Bar, IDC_A1}, {m_pA2Bar, IDC_A2},
+    const ScrollBarEdit pairs[] = {
+        {m_pB1Bar, IDC_B1, CoefficientText}, {m_pB2Bar, IDC_B2, CoefficientText},
+        {m_pA0Bar, IDC_A0, CoefficientText}, {m_pA1Bar, IDC_A1, CoefficientText},
+        {m_pA2Bar, IDC_A2, CoefficientText},
     };
-    for (const auto& b : bars) {
-        if (pScrollBar == b.bar) {
-            GetDlgItem(b.edit)->SetWindowText(CoefficientText(*p));
-            return;
-        }
-    }
+    ApplyScrollStepToEdit(*this, nSBCode, nPos, pScrollBar, pairs);
 }
 
 std::string CoefficientText(int p)

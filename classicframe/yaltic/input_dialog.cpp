@@ -24,9 +24,7 @@ BOOL CDialog1::OnInitDialog()
 {
     // Truncated from the double quotient: 5500 Hz starts the bar at 54.
     const int p = TruncateScrollPosition(m_sineFreq / 15000.0 * 150.0);
-    m_pFreqBar = static_cast<CScrollBar*>(GetDlgItem(IDC_FREQ_BAR));
-    m_pFreqBar->SetScrollRange(0, 150, TRUE);
-    m_pFreqBar->SetScrollPos(p, TRUE);
+    m_pFreqBar = SetUpScrollBar(*this, IDC_FREQ_BAR, 0, 150, p);
 
     if (m_inputType == 0 || m_inputType == 1)
         FrequencyEdit()->SetReadOnly(TRUE);
@@ -38,9 +36,8 @@ BOOL CDialog1::OnInitDialog()
 
 void CDialog1::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
-    const std::optional<int> p = ApplyScrollStep(nSBCode, nPos, pScrollBar);
-    if (!p) return;
-    if (pScrollBar == m_pFreqBar) FrequencyEdit()->SetWindowText(SineFrequencyText(*p));
+    const ScrollBarEdit pairs[] = {{m_pFreqBar, IDC_FREQ, SineFrequencyText}};
+    ApplyScrollStepToEdit(*this, nSBCode, nPos, pScrollBar, pairs);
 }
 
 void CDialog1::OnImpulseClicked()

@@ -53,23 +53,15 @@ BOOL CDialog1::OnInitDialog()
 
     const int p1 = FrequencyBarPosition(m_f1);
     const int p2 = FrequencyBarPosition(m_f2);
-    m_pF1Bar = static_cast<CScrollBar*>(GetDlgItem(IDC_F1_BAR));
-    m_pF1Bar->SetScrollRange(0, 1280, TRUE);
-    m_pF1Bar->SetScrollPos(p1, TRUE);
-    m_pF2Bar = static_cast<CScrollBar*>(GetDlgItem(IDC_F2_BAR));
-    m_pF2Bar->SetScrollRange(0, 1280, TRUE);
-    m_pF2Bar->SetScrollPos(p2, TRUE);
+    m_pF1Bar = SetUpScrollBar(*this, IDC_F1_BAR, 0, 1280, p1);
+    m_pF2Bar = SetUpScrollBar(*this, IDC_F2_BAR, 0, 1280, p2);
     return CDialog::OnInitDialog();
 }
 
 void CDialog1::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
-    const std::optional<int> p = ApplyScrollStep(nSBCode, nPos, pScrollBar);
-    if (!p) return;
-    if (pScrollBar == m_pF1Bar)
-        GetDlgItem(IDC_F1)->SetWindowText(FrequencyText(*p));
-    else if (pScrollBar == m_pF2Bar)
-        GetDlgItem(IDC_F2)->SetWindowText(FrequencyText(*p));
+    const ScrollBarEdit pairs[] = {{m_pF1Bar, IDC_F1, FrequencyText}, {m_pF2Bar, IDC_F2, FrequencyText}};
+    ApplyScrollStepToEdit(*this, nSBCode, nPos, pScrollBar, pairs);
 }
 
 int FrequencyBarPosition(float f)

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "classlib/dialogs/cdialog.h"
 #include "classlib/dialogs/controls.h"
 #include "classlib/gdi/device_coord.h"
 
@@ -32,6 +33,27 @@ std::optional<int> ApplyScrollStep(UINT code, UINT pos, CScrollBar* bar)
     const std::optional<int> p = ScrollStepPosition(code, pos, minPos, maxPos, bar->GetScrollPos());
     if (p) bar->SetScrollPos(*p, TRUE);
     return p;
+}
+
+CScrollBar* SetUpScrollBar(const CDialog& dlg, int nID, int minPos, int maxPos, int pos)
+{
+    auto* bar = static_cast<CScrollBar*>(dlg.GetDlgItem(nID));
+    bar->SetScrollRange(minPos, maxPos, TRUE);
+    bar->SetScrollPos(pos, TRUE);
+    return bar;
+}
+
+void ApplyScrollStepToEdit(const CDialog& dlg, UINT code, UINT pos, CScrollBar* bar,
+                           std::span<const ScrollBarEdit> pairs)
+{
+    const std::optional<int> p = ApplyScrollStep(code, pos, bar);
+    if (!p) return;
+    for (const ScrollBarEdit& pair : pairs) {
+        if (bar == pair.bar) {
+            dlg.GetDlgItem(pair.editId)->SetWindowText(pair.text(*p));
+            return;
+        }
+    }
 }
 
 int TruncateScrollPosition(double value)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <string>
 
 #include "classlib/core/types.h"
 
@@ -15,6 +17,7 @@ constexpr UINT SB_LEFT = 6;
 constexpr UINT SB_RIGHT = 7;
 constexpr UINT SB_ENDSCROLL = 8;
 
+class CDialog;
 class CScrollBar;
 
 // The step rule of the parameter dialogs' scroll bars: one unit per arrow
@@ -32,3 +35,18 @@ int TruncateScrollPosition(double value);
 // Applies the rule to a bar: reads its range and position and, when the
 // position changes, moves the bar and returns the new position.
 std::optional<int> ApplyScrollStep(UINT code, UINT pos, CScrollBar* bar);
+
+// The dialog's scroll bar nID with its range set and its thumb at pos.
+CScrollBar* SetUpScrollBar(const CDialog& dlg, int nID, int minPos, int maxPos, int pos);
+
+// A scroll bar, the edit control that shows its position and the text of a position.
+struct ScrollBarEdit {
+    CScrollBar* bar;
+    int editId;
+    std::string (*text)(int);
+};
+
+// Applies the rule to a bar and, when it moved, writes the text of the new
+// position into the edit control paired with it.
+void ApplyScrollStepToEdit(const CDialog& dlg, UINT code, UINT pos, CScrollBar* bar,
+                           std::span<const ScrollBarEdit> pairs);
