@@ -43,15 +43,8 @@ BOOL CClassicApp::InitInstance()
 
     CMainFrame* pMainFrame = new CMainFrame;
     if (!pMainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr)) return FALSE;
-    m_pMainWnd = pMainFrame;
 
-    CCommandLineInfo cmdInfo;
-    ParseCommandLine(cmdInfo);
-    if (!ProcessShellCommand(cmdInfo)) return FALSE;
-
-    pMainFrame->ShowWindow(m_nCmdShow);
-    pMainFrame->UpdateWindow();
-    return TRUE;
+    return ProcessCommandLineAndShow(pMainFrame);
 }
 
 void CClassicApp::OnAppAbout()

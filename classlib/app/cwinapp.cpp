@@ -202,6 +202,19 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
     return FALSE;
 }
 
+BOOL CWinApp::ProcessCommandLineAndShow(CWnd* pMainFrame)
+{
+    m_pMainWnd = pMainFrame;
+
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
+    if (!ProcessShellCommand(cmdInfo)) return FALSE;
+
+    pMainFrame->ShowWindow(m_nCmdShow);
+    pMainFrame->UpdateWindow();
+    return TRUE;
+}
+
 void CWinApp::ShowVersion() const
 {
     // The version block as a Linux user asks for it: on standard output.

@@ -54,6 +54,10 @@ public:
     // Prints the resource set's version data (--version).
     void ShowVersion() const;
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+    // The last start-up steps: pMainFrame becomes the main window, the command
+    // line is parsed and carried out (FALSE when that fails), then the window is
+    // shown as asked and painted.
+    BOOL ProcessCommandLineAndShow(CWnd* pMainFrame);
     // The 3-D look is Qt's own; kept for the start-up sequence.
     BOOL Enable3dControls() { return TRUE; }
 

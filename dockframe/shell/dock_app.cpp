@@ -86,15 +86,8 @@ BOOL CDockApp::InitInstance()
         if (CMainFrame::Exists(pMainFrame)) delete pMainFrame;
         return FALSE;
     }
-    m_pMainWnd = pMainFrame;
 
-    CCommandLineInfo cmdInfo;
-    ParseCommandLine(cmdInfo);
-    if (!ProcessShellCommand(cmdInfo)) return FALSE;
-
-    pMainFrame->ShowWindow(m_nCmdShow);
-    pMainFrame->UpdateWindow();
-    return TRUE;
+    return ProcessCommandLineAndShow(pMainFrame);
 }
 
 int CDockApp::ExitInstance()
