@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
+#include "classlib/bars/toolbar_buttons.h"
 #include "classlib/frame/cframewnd.h"
 #include "classlib/framex/cmfctoolbar.h"
 #include "classlib/framex/menu_bar_host.h"
@@ -12,16 +13,6 @@ IMPLEMENT_DYNAMIC(CMFCMenuBar, CControlBar)
 namespace {
 
 BOOL g_forceMenuFocus = TRUE;
-
-Qt::ToolBarAreas AreasOf(DWORD sides)
-{
-    Qt::ToolBarAreas areas;
-    if (sides & CBRS_ALIGN_LEFT) areas |= Qt::LeftToolBarArea;
-    if (sides & CBRS_ALIGN_TOP) areas |= Qt::TopToolBarArea;
-    if (sides & CBRS_ALIGN_RIGHT) areas |= Qt::RightToolBarArea;
-    if (sides & CBRS_ALIGN_BOTTOM) areas |= Qt::BottomToolBarArea;
-    return areas;
-}
 
 Qt::ToolBarArea AreaOf(DWORD alignment)
 {
@@ -65,7 +56,7 @@ void CMFCMenuBar::EnableDocking(DWORD dwDockStyle)
 {
     CControlBar::EnableDocking(dwDockStyle);
     if (auto* bar = qobject_cast<QToolBar*>(GetWidget())) {
-        bar->setAllowedAreas(AreasOf(dwDockStyle));
+        bar->setAllowedAreas(AfxToolBarAreas(dwDockStyle));
         bar->setFloatable(dwDockStyle != 0);
     }
 }
