@@ -44,12 +44,3 @@ QWidget* AfxCreateMouseViewWidget(CView* view, QWidget* parent)
 {
     return new MouseViewWidget(view, parent);
 }
-
-void AfxClientToScreen(const CWnd* wnd, POINT* point)
-{
-    QWidget* widget = wnd ? wnd->GetWidget() : nullptr;
-    if (!widget || !point) return;
-    const QPoint screen = widget->mapToGlobal(QPoint(point->x, point->y));
-    point->x = screen.x();
-    point->y = screen.y();
-}

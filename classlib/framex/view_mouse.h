@@ -3,7 +3,6 @@
 #include "classlib/core/types.h"
 
 class CView;
-class CWnd;
 class QWidget;
 
 // A view window that also reports the right mouse button: its release as
@@ -11,6 +10,3 @@ class QWidget;
 // keyboard as WM_CONTEXTMENU with the point (-1, -1). A right click itself
 // sends no WM_CONTEXTMENU: the view's button-up handler decides.
 QWidget* AfxCreateMouseViewWidget(CView* view, QWidget* parent);
-
-// A point in a window's client coordinates converted to screen coordinates.
-void AfxClientToScreen(const CWnd* wnd, POINT* point);

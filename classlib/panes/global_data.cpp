@@ -41,11 +41,3 @@ AFX_GLOBAL_DATA& GetGlobalData()
     static AFX_GLOBAL_DATA data;
     return data;
 }
-
-CSize AfxGetTextExtent(const CWnd& wnd, const CFont& font, const std::string& text)
-{
-    const QWidget* widget = wnd.GetWidget();
-    if (!widget) return CSize();
-    const QFontMetrics metrics(InstalledFont(font.Attributes(), widget));
-    return CSize(metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height());
-}

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <string>
-
 #include "classlib/gdi/cfont.h"
-
-class CWnd;
 
 // The system's non-client metrics: the fonts of menus and message boxes.
 struct NONCLIENTMETRICS {
@@ -23,6 +19,3 @@ struct AFX_GLOBAL_DATA {
     BOOL GetNonClientMetrics(NONCLIENTMETRICS& info) const;
 };
 AFX_GLOBAL_DATA& GetGlobalData();
-
-// Width and height of text in font on wnd's device, in pixels.
-CSize AfxGetTextExtent(const CWnd& wnd, const CFont& font, const std::string& text);

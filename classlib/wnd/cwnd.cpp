@@ -147,6 +147,15 @@ void CWnd::ScreenToClient(POINT* lpPoint) const
     lpPoint->y = local.y();
 }
 
+void CWnd::ClientToScreen(POINT* lpPoint) const
+{
+    const QWidget* client = m_widget ? GetClientWidget() : nullptr;
+    if (!client) return;
+    const QPoint screen = client->mapToGlobal(QPoint(lpPoint->x, lpPoint->y));
+    lpPoint->x = screen.x();
+    lpPoint->y = screen.y();
+}
+
 void CWnd::ScreenToClient(LPRECT lpRect) const
 {
     POINT topLeft{lpRect->left, lpRect->top};

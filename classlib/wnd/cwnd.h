@@ -68,6 +68,7 @@ public:
     void GetClientRect(LPRECT lpRect) const;
     void ScreenToClient(POINT* lpPoint) const;
     void ScreenToClient(LPRECT lpRect) const;
+    void ClientToScreen(POINT* lpPoint) const;
     // Gives the keyboard focus to the client area.
     void SetFocus();
     // The window that receives what this window reports; nullptr when none was set.

@@ -9,6 +9,7 @@
 #include "classlib/panes/list_box_ex.h"
 #include "classlib/panes/pane_popup.h"
 #include "classlib/res/resource_set.h"
+#include "classlib/wnd/client_dc.h"
 #include "resources/dock/dock_ids.h"
 
 BEGIN_MESSAGE_MAP(COutputWnd, CDockablePane)
@@ -68,14 +69,18 @@ void COutputWnd::OnSize(UINT nType, int cx, int cy)
 
 void COutputWnd::FitHorizontalExtent(CListBox& list)
 {
-    // Measured in the pane's own device context with the lists' font.
+    CClientDC dc(this);
+    CFont* pOldFont = dc.SelectObject(&GetGlobalData().fontRegular);
+
     int cxExtentMax = 0;
     for (int i = 0; i < list.GetCount(); i++) {
         std::string strItem;
         list.GetText(i, strItem);
-        cxExtentMax = std::max(cxExtentMax, static_cast<int>(AfxGetTextExtent(*this, GetGlobalData().fontRegular, strItem).cx));
+        cxExtentMax = std::max(cxExtentMax, static_cast<int>(dc.GetTextExtent(strItem).cx));
     }
+
     list.SetHorizontalExtent(cxExtentMax);
+    dc.SelectObject(pOldFont);
 }
 
 void COutputWnd::AddBuildSampleLines()

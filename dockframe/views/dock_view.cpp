@@ -39,7 +39,7 @@ void CDockView::OnFilePrintPreview()
 
 void CDockView::OnRButtonUp(UINT /* nFlags */, CPoint point)
 {
-    AfxClientToScreen(this, &point);
+    ClientToScreen(&point);
     OnContextMenu(this, point);
 }
 

@@ -15,6 +15,7 @@
 #include "classlib/panes/global_data.h"
 #include "classlib/panes/list_box_ex.h"
 #include "classlib/panes/pane_popup.h"
+#include "classlib/wnd/client_dc.h"
 #include "dockframe/panes/output_wnd.h"
 #include "pane_fixture.h"
 
@@ -135,11 +136,13 @@ TEST_F(OutputPaneTest, HorizontalExtentIsTheWidestLine)
     COutputList& list = pane.GetBuildList();
     list.SetHorizontalExtent(100000);
     pane.FitHorizontalExtent(list);
+    CClientDC dc(&pane);
+    dc.SelectObject(&GetGlobalData().fontRegular);
     int widest = 0;
     for (int i = 0; i < 3; ++i) {
         std::string text;
         list.GetText(i, text);
-        widest = std::max(widest, static_cast<int>(AfxGetTextExtent(pane, GetGlobalData().fontRegular, text).cx));
+        widest = std::max(widest, static_cast<int>(dc.GetTextExtent(text).cx));
     }
     EXPECT_GT(widest, 0);
     EXPECT_EQ(list.GetHorizontalExtent(), widest);
