@@ -137,15 +137,35 @@ TEST_F(OutputPaneTest, HorizontalExtentIsTheWidestLine)
     list.SetHorizontalExtent(100000);
     pane.FitHorizontalExtent(list);
     CClientDC dc(&pane);
+    CClientDC defaultFontDC(&pane);
     dc.SelectObject(&GetGlobalData().fontRegular);
     int widest = 0;
+    int widestInDefaultFont = 0;
     for (int i = 0; i < 3; ++i) {
         std::string text;
         list.GetText(i, text);
         widest = std::max(widest, static_cast<int>(dc.GetTextExtent(text).cx));
+        widestInDefaultFont = std::max(widestInDefaultFont, static_cast<int>(defaultFontDC.GetTextExtent(text).cx));
     }
     EXPECT_GT(widest, 0);
+    EXPECT_NE(widest, widestInDefaultFont);
     EXPECT_EQ(list.GetHorizontalExtent(), widest);
+}
+
+TEST_F(OutputPaneTest, ClientPointsMapToTheScreenAndBack)
+{
+    COutputList& list = pane.GetBuildList();
+    CRect rect;
+    list.GetWindowRect(rect);
+    POINT origin{0, 0};
+    list.ClientToScreen(&origin);
+    EXPECT_EQ(origin.x, rect.left);
+    EXPECT_EQ(origin.y, rect.top);
+    POINT p{7, 5};
+    list.ClientToScreen(&p);
+    list.ScreenToClient(&p);
+    EXPECT_EQ(p.x, 7);
+    EXPECT_EQ(p.y, 5);
 }
 
 TEST_F(OutputPaneTest, ContextMenuNeedsTheDockingMainFrame)
