@@ -6,6 +6,14 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QToolBar>
 
 #include "classlib/framex/messages_ex.h"
@@ -48,10 +56,14 @@ protected:
     {
         QMimeData data;
         data.setData(QStringLiteral("application/x-afx-command"), QByteArray::number(id));
-        QDragEnterEvent enter(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        DropData(bar, &data, pos);
+    }
+    static void DropData(CMFCToolBar* bar, const QMimeData* data, QPoint pos)
+    {
+        QDragEnterEvent enter(pos, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(Widget(bar), &enter);
         ASSERT_TRUE(enter.isAccepted());
-        QDropEvent drop(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent drop(pos, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(Widget(bar), &drop);
         EXPECT_TRUE(drop.isAccepted());
     }
@@ -68,6 +80,29 @@ protected:
         QMouseEvent release(QEvent::MouseButtonRelease, button->mapFromGlobal(global), global, Qt::LeftButton,
                             Qt::NoButton, Qt::AltModifier);
         QCoreApplication::sendEvent(button, &release);
+    }
+
+    QDialog* OpenDialog()
+    {
+        Command(126);
+        Settle();
+        return Window().findChild<QDialog*>("afx_customize_dialog");
+    }
+    static std::vector<std::string> Texts(const QListWidget* list)
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < list->count(); ++i) texts.push_back(list->item(i)->text().toStdString());
+        return texts;
+    }
+    // Types name into the open name prompt and confirms it.
+    static void AnswerNamePrompt(QDialog* dialog, const QString& name)
+    {
+        Settle();
+        auto* prompt = dialog->findChild<QDialog*>("afx_toolbar_name");
+        ASSERT_NE(prompt, nullptr);
+        prompt->findChild<QLineEdit*>()->setText(name);
+        prompt->accept();
+        Settle();
     }
 
     QTemporaryDir m_folder;
@@ -133,6 +168,101 @@ TEST_F(CustomizeTest, AltDragMovesAButtonAlongABarOntoAnotherAndOffTheBars)
     const int paneButtons = paneBar.GetCount();
     AltDrag(&paneBar, 0, Window().mapToGlobal(Window().rect().center()));
     EXPECT_EQ(paneBar.GetCount(), paneButtons);
+}
+
+TEST_F(CustomizeTest, TheCommandsPageListsTheMenuCommandsByCategoryWithoutMarkers)
+{
+    QDialog* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* pages = dialog->findChild<QTabWidget*>("pages");
+    std::vector<std::string> titles;
+    for (int i = 0; i < pages->count(); ++i) titles.push_back(pages->tabText(i).toStdString());
+    EXPECT_EQ(titles, (std::vector<std::string>{"コマンド", "ツール バー", "イメージ", "オプション"}));
+
+    auto* categories = dialog->findChild<QListWidget*>("categories");
+    auto* commands = dialog->findChild<QListWidget*>("commands");
+    EXPECT_EQ(Texts(categories), (std::vector<std::string>{"ファイル", "表示", "ヘルプ", "編集", "ウィンドウ"}));
+    const std::map<std::string, std::vector<std::string>> expected = {
+        {"ファイル",
+         {"新規作成", "開く...", "閉じる", "プリンターの設定...", "アプリケーションの終了", "上書き保存",
+          "名前を付けて保存...", "印刷...", "印刷プレビュー"}},
+        {"表示",
+         {"ステータス バー", "Windows 2000", "Office XP", "Windows XP", "Office 2003", "Visual Studio 2005",
+          "Visual Studio 2008", "ブルー スタイル", "ブラック スタイル", "シルバー スタイル", "アクア スタイル"}},
+        {"ヘルプ", {"バージョン情報 rud..."}},
+        {"編集", {"元に戻す", "切り取り", "コピー", "貼り付け"}},
+        {"ウィンドウ", {"新しいウィンドウを開く"}},
+    };
+    for (int row = 0; row < categories->count(); ++row) {
+        categories->setCurrentRow(row);
+        const std::string name = categories->item(row)->text().toStdString();
+        EXPECT_EQ(Texts(commands), expected.at(name)) << name;
+    }
+    // No label shows a mnemonic marker.
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+        EXPECT_FALSE(label->text().contains('&')) << label->text().toStdString();
+    }
+
+    // A command dragged from the list lands on the bar it is dropped on.
+    categories->setCurrentRow(2);
+    QMimeData* data = commands->model()->mimeData({commands->model()->index(0, 0)});
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->hasFormat("application/x-afx-command")) << data->formats().join(',').toStdString();
+    CMFCToolBar& main = Frame().ToolBar();
+    DropData(&main, data, QPoint(1, 1));
+    delete data;
+    EXPECT_EQ(main.GetCount(), 11);
+    EXPECT_EQ(main.GetItemID(0), kAbout);
+}
+
+TEST_F(CustomizeTest, TheToolBarsAndImagePagesMakeRenameImageResetAndDeleteBars)
+{
+    QDialog* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* bars = dialog->findChild<QListWidget*>("toolbars");
+    auto button = [dialog](const char* name) { return dialog->findChild<QPushButton*>(name); };
+    bars->setCurrentRow(bars->count() - 1);  // the standard bar
+    EXPECT_FALSE(button("rename_toolbar")->isEnabled());
+    EXPECT_FALSE(button("delete_toolbar")->isEnabled());
+    EXPECT_TRUE(button("reset_toolbar")->isEnabled());
+
+    button("new_toolbar")->click();
+    AnswerNamePrompt(dialog, QStringLiteral("作業用"));
+    CMFCToolBar* user = Frame().GetUserToolBarByIndex(0);
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->GetWindowText(), "作業用");
+    EXPECT_EQ(user->GetCustomizeCommand(), 126);
+    ASSERT_EQ(bars->currentItem()->text().toStdString(), "作業用");
+    EXPECT_TRUE(button("rename_toolbar")->isEnabled());
+    button("rename_toolbar")->click();
+    AnswerNamePrompt(dialog, QStringLiteral("計測"));
+    EXPECT_EQ(user->GetWindowText(), "計測");
+
+    // A user image for the main bar's Save button.
+    auto* imageBars = dialog->findChild<QComboBox*>("image_toolbars");
+    imageBars->setCurrentIndex(imageBars->findText(QStringLiteral("標準")));
+    auto* buttons = dialog->findChild<QListWidget*>("buttons");
+    ASSERT_EQ(buttons->count(), 8);
+    buttons->setCurrentRow(2);
+    dialog->findChild<QListWidget*>("user_images")->setCurrentRow(1);
+    button("assign_image")->click();
+    EXPECT_EQ(Frame().ToolBar().GetButtonUserImage(2), 1);
+    button("default_image")->click();
+    EXPECT_EQ(Frame().ToolBar().GetButtonUserImage(2), -1);
+
+    // Reset gives the standard bar its resource's buttons back.
+    Frame().ToolBar().RemoveButton(0);
+    Frame().ToolBar().SetButtonUserImage(0, 2);
+    bars->setCurrentRow(bars->count() - 2);  // the standard bar
+    ASSERT_EQ(bars->currentItem()->text().toStdString(), "標準");
+    button("reset_toolbar")->click();
+    EXPECT_EQ(Frame().ToolBar().GetCount(), 10);
+    EXPECT_EQ(Frame().ToolBar().GetButtonUserImage(1), -1);
+
+    bars->setCurrentRow(bars->count() - 1);
+    button("delete_toolbar")->click();
+    EXPECT_EQ(Frame().GetUserToolBarByIndex(0), nullptr);
+    EXPECT_EQ(Texts(bars), std::vector<std::string>{"標準"});
 }
 
 }  // namespace
