@@ -84,8 +84,13 @@ void AskName(QWidget* parent, const QString& name, std::function<void(const std:
 QListWidgetItem* CommandItem(UINT id, QListWidget* list)
 {
     auto* item = new QListWidgetItem(AfxCommandText(id), list);
-    const QPixmap image = AfxGetCommandImage(id);
-    if (!image.isNull()) item->setIcon(image);
+    QPixmap image = AfxGetCommandImage(id);
+    if (image.isNull()) {
+        // A blank image keeps the texts of the list in one column.
+        image = QPixmap(list->iconSize().isValid() ? list->iconSize() : QSize(16, 16));
+        image.fill(Qt::transparent);
+    }
+    item->setIcon(image);
     item->setData(kCommandRole, id);
     return item;
 }
@@ -111,6 +116,7 @@ QWidget* CommandsPage(const CFrameWnd* frame, bool fromMenus)
     commands->setDragEnabled(true);
     commands->setDragDropMode(QAbstractItemView::DragOnly);
     commands->setDefaultDropAction(Qt::CopyAction);
+    commands->setIconSize(QSize(16, 16));
     layout->addWidget(new QLabel(QStringLiteral("ツール バーにコマンドを追加するには、分類を選んでから、"
                                                 "コマンドをこのダイアログ ボックスからツール バーにドラッグします。"),
                                  page),
@@ -281,6 +287,7 @@ BOOL CMFCToolBarsCustomizeDialog::Create()
         imageBars->setObjectName(QStringLiteral("image_toolbars"));
         buttons = new QListWidget(imagePage);
         buttons->setObjectName(QStringLiteral("buttons"));
+        buttons->setIconSize(QSize(16, 16));
         auto* images = new QListWidget(imagePage);
         images->setObjectName(QStringLiteral("user_images"));
         images->setViewMode(QListView::IconMode);
