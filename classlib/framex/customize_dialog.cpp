@@ -208,10 +208,6 @@ QWidget* OptionsPage(QMainWindow* window, UINT flags)
                        ->setToolButtonStyle(on ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
                });
     }
-    option("large_icons", QStringLiteral("大きいアイコン"), firstWidget && firstWidget->iconSize().height() > 16,
-           [](CMFCToolBar* bar, bool on) {
-               static_cast<QToolBar*>(bar->GetWidget())->setIconSize(on ? QSize(32, 30) : QSize(16, 15));
-           });
     layout->addStretch();
     return page;
 }

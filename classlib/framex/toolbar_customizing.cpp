@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QToolBar>
 
+#include "classlib/frame/cframewnd.h"
 #include "classlib/framex/cmfctoolbar.h"
 #include "classlib/framex/toolbar_images.h"
 
@@ -72,6 +73,9 @@ private:
     bool ButtonEvent(QWidget* button, QEvent* event)
     {
         switch (event->type()) {
+        case QEvent::ToolTip:
+            // An action shows its text as its tip when it has none of its own.
+            return (m_owner->GetPaneStyle() & CBRS_TOOLTIPS) == 0;
         case QEvent::MouseButtonPress: {
             auto* press = static_cast<QMouseEvent*>(event);
             if (press->button() != Qt::LeftButton || !(press->modifiers() & Qt::AltModifier) ||

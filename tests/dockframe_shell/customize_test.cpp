@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolTip>
 
 #include "classlib/framex/messages_ex.h"
 #include "classlib/framex/toolbar_images.h"
@@ -263,6 +265,34 @@ TEST_F(CustomizeTest, TheToolBarsAndImagePagesMakeRenameImageResetAndDeleteBars)
     button("delete_toolbar")->click();
     EXPECT_EQ(Frame().GetUserToolBarByIndex(0), nullptr);
     EXPECT_EQ(Texts(bars), std::vector<std::string>{"標準"});
+}
+
+TEST_F(CustomizeTest, TheOptionsApplyToEveryToolBarOfTheFrame)
+{
+    auto* user = reinterpret_cast<CMFCToolBar*>(Frame().SendMessage(AFX_WM_CREATETOOLBAR, 0, 0));
+    ASSERT_NE(user, nullptr);
+    QDialog* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* tips = dialog->findChild<QCheckBox*>("show_tooltips");
+    auto* labels = dialog->findChild<QCheckBox*>("text_labels");
+    ASSERT_TRUE(tips->isChecked());
+    ASSERT_FALSE(labels->isChecked());
+    tips->setChecked(false);
+    labels->setChecked(true);
+    for (CMFCToolBar* bar : {&Frame().ToolBar(), user}) {
+        EXPECT_EQ(bar->GetPaneStyle() & CBRS_TOOLTIPS, 0u);
+        EXPECT_EQ(Widget(bar)->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    }
+    // No tip shows over a button now.
+    QWidget* print = Button(&Frame().ToolBar(), 8);
+    QHelpEvent help(QEvent::ToolTip, print->rect().center(), print->mapToGlobal(print->rect().center()));
+    QCoreApplication::sendEvent(print, &help);
+    EXPECT_FALSE(QToolTip::isVisible());
+    tips->setChecked(true);
+    QCoreApplication::sendEvent(print, &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), "印刷");
+    QToolTip::hideText();
 }
 
 }  // namespace
