@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QPixmap>
+#include <algorithm>
 
 #include "classlib/frame/cframewnd.h"
 #include "classlib/core/cmdui.h"
@@ -44,6 +45,47 @@ void ToolBarButtons::Add(QToolBar* bar, UINT id, const QPixmap* image, int image
     QObject::connect(action, &QAction::triggered, bar, std::move(onPress));
     bar->insertAction(before, action);
     m_buttons.push_back({id, imageIndex, action});
+}
+
+void ToolBarButtons::Insert(QToolBar* bar, int index, UINT id, const QPixmap* image, int imageIndex,
+                            const QString& label, QAction* last, std::function<void()> onPress)
+{
+    const int at = index < 0 || index > Count() ? Count() : index;
+    QAction* before = at < Count() ? Action(at) : last;
+    Add(bar, id, image, imageIndex, before, std::move(onPress));
+    if (id != 0 && m_buttons.back().action->text().isEmpty()) m_buttons.back().action->setText(label);
+    std::rotate(m_buttons.begin() + at, m_buttons.end() - 1, m_buttons.end());
+}
+
+bool ToolBarButtons::Remove(int index)
+{
+    if (index < 0 || index >= Count()) return false;
+    delete m_buttons[static_cast<std::size_t>(index)].action;
+    m_buttons.erase(m_buttons.begin() + index);
+    return true;
+}
+
+QAction* ToolBarButtons::Action(int index) const
+{
+    return index >= 0 && index < Count() ? m_buttons[static_cast<std::size_t>(index)].action : nullptr;
+}
+
+void ToolBarButtons::SetUserImage(int index, int userImage, const QPixmap& image)
+{
+    if (index < 0 || index >= Count() || m_buttons[static_cast<std::size_t>(index)].id == 0) return;
+    Button& button = m_buttons[static_cast<std::size_t>(index)];
+    button.userImage = userImage;
+    button.action->setIcon(image);
+}
+
+int ToolBarButtons::UserImage(int index) const
+{
+    return index >= 0 && index < Count() ? m_buttons[static_cast<std::size_t>(index)].userImage : -1;
+}
+
+void ToolBarButtons::SetImageIndex(int index, int imageIndex)
+{
+    if (index >= 0 && index < Count()) m_buttons[static_cast<std::size_t>(index)].image = imageIndex;
 }
 
 void ToolBarButtons::ApplyStyle(DWORD barStyle) const

@@ -23,6 +23,19 @@ public:
     // imageIndex of its strip; onPress runs when the button is pressed.
     void Add(QToolBar* bar, UINT id, const QPixmap* image, int imageIndex, QAction* before,
              std::function<void()> onPress);
+    // Inserts button id at index (at the end, before `last`, when index is
+    // past the end); label names it when its command has no tooltip text.
+    void Insert(QToolBar* bar, int index, UINT id, const QPixmap* image, int imageIndex, const QString& label,
+                QAction* last, std::function<void()> onPress);
+    // Removes button index (and its action); FALSE when there is none.
+    bool Remove(int index);
+    // The action of button index (nullptr past the end).
+    QAction* Action(int index) const;
+    // Shows image as the button's picture; userImage is its number among the
+    // user images (-1: the button's own image again, ownImage).
+    void SetUserImage(int index, int userImage, const QPixmap& image);
+    int UserImage(int index) const;
+    void SetImageIndex(int index, int imageIndex);
     // Tooltips with CBRS_TOOLTIPS, status-bar prompts with CBRS_FLYBY.
     void ApplyStyle(DWORD barStyle) const;
     // Asks target's route for the state of every button.
@@ -41,6 +54,7 @@ private:
         UINT id;
         int image;
         QAction* action;
+        int userImage = -1;
     };
     std::vector<Button> m_buttons;
 };

@@ -287,16 +287,44 @@ LRESULT CMDIFrameWndEx::OnToolbarCreateNew(WPARAM, LPARAM lParam)
     if (m_userFirstId == 0) return 0;
     for (UINT id = m_userFirstId; id <= m_userLastId; ++id) {
         if (GetUserToolBarByIndex(static_cast<int>(id - m_userFirstId))) continue;
-        auto bar = std::make_unique<CMFCToolBar>();
-        if (!bar->CreateEx(this, TBSTYLE_FLAT, AFX_DEFAULT_TOOLBAR_STYLE, CRect(1, 1, 1, 1), id)) return 0;
         const char* name = reinterpret_cast<const char*>(lParam);
-        bar->SetWindowText(name && *name ? name : "ユーザー定義 " + std::to_string(id - m_userFirstId + 1));
-        bar->EnableDocking(CBRS_ALIGN_ANY);
-        DockPane(bar.get());
-        m_userToolBars.push_back(std::move(bar));
-        return reinterpret_cast<LRESULT>(m_userToolBars.back().get());
+        return reinterpret_cast<LRESULT>(
+            CreateUserToolBar(id, name && *name ? name : "ユーザー定義 " + std::to_string(id - m_userFirstId + 1)));
     }
     return 0;
+}
+
+CMFCToolBar* CMDIFrameWndEx::CreateUserToolBar(UINT nID, const std::string& strName)
+{
+    if (m_userFirstId == 0 || nID < m_userFirstId || nID > m_userLastId ||
+        GetUserToolBarByIndex(static_cast<int>(nID - m_userFirstId))) {
+        return nullptr;
+    }
+    auto bar = std::make_unique<CMFCToolBar>();
+    if (!bar->CreateEx(this, TBSTYLE_FLAT, AFX_DEFAULT_TOOLBAR_STYLE, CRect(1, 1, 1, 1), nID)) return nullptr;
+    bar->SetWindowText(strName);
+    bar->EnableDocking(CBRS_ALIGN_ANY);
+    DockPane(bar.get());
+    m_userToolBars.push_back(std::move(bar));
+    return m_userToolBars.back().get();
+}
+
+BOOL CMDIFrameWndEx::DeleteToolBar(CMFCToolBar* pToolBar)
+{
+    for (auto bar = m_userToolBars.begin(); bar != m_userToolBars.end(); ++bar) {
+        if (bar->get() != pToolBar) continue;
+        m_userToolBars.erase(bar);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CMDIFrameWndEx::IsUserDefinedToolbar(const CMFCToolBar* pToolBar) const
+{
+    for (const auto& bar : m_userToolBars) {
+        if (bar.get() == pToolBar) return TRUE;
+    }
+    return FALSE;
 }
 
 void CMDIFrameWndEx::EnablePaneMenu(BOOL bEnable, UINT uiCustomizeCmd, const std::string& strCustomizeLabel,

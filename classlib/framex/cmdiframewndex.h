@@ -78,6 +78,12 @@ public:
     // Handler of AFX_WM_CREATETOOLBAR: a new user tool bar named by lParam
     // (const char*, may be null), or 0 when no id is left.
     LRESULT OnToolbarCreateNew(WPARAM wParam, LPARAM lParam);
+    // A user tool bar with id nID (one of the user ids, not in use) and name
+    // strName, docked at the top; nullptr when the id is not free.
+    CMFCToolBar* CreateUserToolBar(UINT nID, const std::string& strName);
+    // Removes a user-defined tool bar; FALSE for any other bar.
+    BOOL DeleteToolBar(CMFCToolBar* pToolBar);
+    BOOL IsUserDefinedToolbar(const CMFCToolBar* pToolBar) const;
 
     // The pane menu: the View menu's item uiViewToolbarsMenuEntryID becomes
     // the list of tool bars and panes; the context menu over the docking

@@ -9,6 +9,8 @@
 #include "classlib/bars/toolbar_buttons.h"
 #include "classlib/frame/cframewnd.h"
 #include "classlib/framex/command_images.h"
+#include "classlib/framex/command_names.h"
+#include "classlib/framex/toolbar_customizing.h"
 #include "classlib/framex/toolbar_images.h"
 #include "classlib/panes/child_parent.h"
 #include "classlib/res/resource_image.h"
@@ -57,6 +59,7 @@ BOOL CMFCToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect rcBorde
         SetBarStyle(dwStyle & 0xFFFF);
     }
     bar->setVisible((dwStyle & WS_VISIBLE) != 0);
+    AfxRegisterToolBar(this, bar, frame && window);
     return TRUE;
 }
 
@@ -71,6 +74,7 @@ BOOL CMFCToolBar::LoadToolBar(UINT uiResID, UINT, UINT, BOOL bLocked, UINT, UINT
     if (!images.empty()) bar->setIconSize(images.front().size());
 
     m_bLocked = bLocked;
+    m_uiResID = uiResID;
     m_buttons->Clear();
     int nextImage = 0;
     for (const UINT id : resource->buttons) {
@@ -166,6 +170,67 @@ BOOL CMFCToolBar::IsButtonChecked(int nIndex) const
 void CMFCToolBar::OnUpdateCmdUI(CFrameWnd* pTarget)
 {
     m_buttons->Update(pTarget);
+}
+
+int CMFCToolBar::InsertButton(UINT nID, int iInsertAt)
+{
+    auto* bar = qobject_cast<QToolBar*>(GetWidget());
+    if (!bar || m_bLocked) return -1;
+    const int at = iInsertAt < 0 || iInsertAt > GetCount() ? GetCount() : iInsertAt;
+    const QPixmap image = nID ? AfxGetCommandImage(nID) : QPixmap();
+    m_buttons->Insert(bar, at, nID, image.isNull() ? nullptr : &image, -1, AfxCommandText(nID), m_customizeAction,
+                      [this, nID] { SendCommand(nID); });
+    m_buttons->ApplyStyle(GetBarStyle());
+    return at;
+}
+
+BOOL CMFCToolBar::RemoveButton(int iIndex)
+{
+    if (m_bLocked) return FALSE;
+    return m_buttons->Remove(iIndex);
+}
+
+BOOL CMFCToolBar::MoveButton(int iFrom, int iTo)
+{
+    if (m_bLocked || iFrom < 0 || iFrom >= GetCount() || iTo < 0 || iTo > GetCount()) return FALSE;
+    if (iTo == iFrom || iTo == iFrom + 1) return TRUE;
+    const UINT id = GetItemID(iFrom);
+    const int userImage = GetButtonUserImage(iFrom);
+    const int ownImage = GetItemImage(iFrom);
+    m_buttons->Remove(iFrom);
+    const int at = InsertButton(id, iTo > iFrom ? iTo - 1 : iTo);
+    m_buttons->SetImageIndex(at, ownImage);
+    if (userImage >= 0) SetButtonUserImage(at, userImage);
+    return TRUE;
+}
+
+BOOL CMFCToolBar::SetButtonUserImage(int iIndex, int iImage)
+{
+    const UINT id = GetItemID(iIndex);
+    if (m_bLocked || id == 0) return FALSE;
+    if (iImage < 0) {
+        m_buttons->SetUserImage(iIndex, -1, AfxGetCommandImage(id));
+        return TRUE;
+    }
+    const QPixmap image = AfxUserImage(iImage);
+    if (image.isNull()) return FALSE;
+    m_buttons->SetUserImage(iIndex, iImage, image);
+    return TRUE;
+}
+
+int CMFCToolBar::GetButtonUserImage(int iIndex) const
+{
+    return m_buttons->UserImage(iIndex);
+}
+
+BOOL CMFCToolBar::RestoreOriginalState()
+{
+    if (m_bLocked) return FALSE;
+    if (m_uiResID == 0) {
+        while (GetCount() > 0) m_buttons->Remove(0);
+        return TRUE;
+    }
+    return LoadToolBar(m_uiResID);
 }
 
 BOOL CMFCToolBar::AddToolBarForImageCollection(UINT uiResID, UINT uiBmpResID)

@@ -54,6 +54,20 @@ public:
 
     void OnUpdateCmdUI(CFrameWnd* pTarget) override;
 
+    // Customisation (refused on a locked bar). InsertButton returns the new
+    // button's index, or -1.
+    int InsertButton(UINT nID, int iInsertAt = -1);
+    BOOL RemoveButton(int iIndex);
+    // Moves button iFrom to the slot before button iTo (GetCount(): the end).
+    BOOL MoveButton(int iFrom, int iTo);
+    // Shows user image iImage on button iIndex; -1 gives it its own image back.
+    BOOL SetButtonUserImage(int iIndex, int iImage);
+    int GetButtonUserImage(int iIndex) const;
+    // The buttons of the bar's tool-bar resource again, without user images.
+    BOOL RestoreOriginalState();
+    // The tool-bar resource the buttons came from (0 for a user-defined bar).
+    UINT GetResourceID() const { return m_uiResID; }
+
     // Menu images: the commands of tool-bar resource uiResID take their
     // images from bitmap uiBmpResID (the tool bar's own bitmap when 0). No
     // tool-bar window is made.
@@ -77,4 +91,5 @@ private:
     int m_customizeCmd = 0;
     std::string m_customizeText;
     BOOL m_bLocked = FALSE;
+    UINT m_uiResID = 0;
 };

@@ -12,10 +12,11 @@ constexpr UINT AFX_CUSTOMIZE_TEXT_LABELS = 0x02;
 constexpr UINT AFX_CUSTOMIZE_MENU_ANIMATIONS = 0x04;
 constexpr UINT AFX_CUSTOMIZE_NOHELP = 0x08;
 
-// The modeless tool-bar customisation dialog: the frame's tool bars to show
-// or hide, the commands of its menus, a new user-defined tool bar, and the
-// user images when the class library holds any. Made on the heap; it deletes
-// itself when it closes.
+// The modeless tool-bar customisation dialog. Its pages: the commands of the
+// frame's menus by category, to drag onto any tool bar; the tool bars to show,
+// hide, make, rename, delete (user-defined ones) and reset (standard ones);
+// the user images for buttons, when the class library holds any; options.
+// Made on the heap; it deletes itself when it closes.
 class CMFCToolBarsCustomizeDialog : public CObject {
 public:
     CMFCToolBarsCustomizeDialog(CFrameWnd* pWndParentFrame, BOOL bAutoSetFromMenus = FALSE,
@@ -33,6 +34,7 @@ private:
 
     CFrameWnd* m_pFrame;
     BOOL m_bAutoSetFromMenus;
+    UINT m_uiFlags;
     BOOL m_bUserToolbars = FALSE;
     QDialog* m_dialog = nullptr;
 };

@@ -6,6 +6,7 @@
 
 #include "classlib/framex/auto_hide.h"
 #include "classlib/framex/cmdiframewndex.h"
+#include "classlib/framex/toolbar_state.h"
 
 IMPLEMENT_DYNAMIC(CWinAppEx, CWinApp)
 
@@ -69,6 +70,10 @@ BOOL CWinAppEx::LoadState(CFrameWnd* pFrame)
     auto* window = pFrame ? qobject_cast<QMainWindow*>(pFrame->GetWidget()) : nullptr;
     const auto settings = OpenWorkspace(*this);
     if (window && settings) {
+        // User-defined bars first: the layout then docks them where they were.
+        if (auto* frame = dynamic_cast<CMDIFrameWndEx*>(pFrame)) {
+            AfxLoadToolBarState(*frame, *settings, QStringLiteral("%1/ToolBars").arg(kWorkspace));
+        }
         // Saved bytes from an older layout or a damaged file are refused by Qt and ignored.
         window->restoreGeometry(settings->value(QStringLiteral("%1/Geometry").arg(kWorkspace)).toByteArray());
         window->restoreState(settings->value(QStringLiteral("%1/Layout").arg(kWorkspace)).toByteArray());
@@ -87,6 +92,9 @@ BOOL CWinAppEx::SaveState(CFrameWnd* pFrame)
     if (!window || !settings) return FALSE;
     settings->setValue(QStringLiteral("%1/Geometry").arg(kWorkspace), window->saveGeometry());
     settings->setValue(QStringLiteral("%1/Layout").arg(kWorkspace), window->saveState());
+    if (auto* frame = dynamic_cast<CMDIFrameWndEx*>(pFrame)) {
+        AfxSaveToolBarState(*frame, *settings, QStringLiteral("%1/ToolBars").arg(kWorkspace));
+    }
     if (auto* frame = dynamic_cast<CMDIFrameWndEx*>(pFrame); frame && frame->GetAutoHideManager()) {
         frame->GetAutoHideManager()->Save(*settings, QStringLiteral("%1/AutoHide").arg(kWorkspace));
     }
