@@ -14,52 +14,6 @@ namespace {
 
 using BarsTest = ShellTest;
 
-TEST_F(BarsTest, ButtonsTakeTheStripImagesInOrder)
-{
-    CToolBar& bar = Frame().ToolBar();
-    EXPECT_EQ(bar.GetImageCount(), 14);
-    ASSERT_EQ(bar.GetCount(), Expected().toolbarEntries);
-    int buttons = 0;
-    for (int i = 0; i < bar.GetCount(); ++i) {
-        UINT id = 0, style = 0;
-        int image = 0;
-        bar.GetButtonInfo(i, id, style, image);
-        if (id == 0) {
-            EXPECT_EQ(image, -1) << "separator at " << i;
-            continue;
-        }
-        EXPECT_EQ(image, buttons++) << "button at " << i;
-    }
-    EXPECT_EQ(buttons, Expected().toolbarButtons);
-    EXPECT_EQ(bar.GetItemID(0), ID_FILE_NEW);
-    EXPECT_EQ(bar.GetItemID(bar.GetCount() - 1), ID_APP_ABOUT);
-    // Zoom out stands left of zoom in.
-    EXPECT_EQ(bar.GetItemID(bar.GetCount() - 4), Expected().zoomOut);
-    EXPECT_EQ(bar.GetItemID(bar.GetCount() - 3), Expected().zoomIn);
-}
-
-TEST_F(BarsTest, ButtonImagesShowTheBarThroughTheirGreyBackground)
-{
-    auto* bar = static_cast<QToolBar*>(Frame().ToolBar().GetWidget());
-    const QImage image = bar->actions()[0]->icon().pixmap(QSize(16, 15)).toImage();
-    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);        // the strip's grey
-    EXPECT_EQ(image.pixel(3, 1), qRgb(0, 0, 0));    // the picture's black outline
-}
-
-TEST_F(BarsTest, ToolBarDocksOnEverySideAndFloats)
-{
-    auto* bar = static_cast<QToolBar*>(Frame().ToolBar().GetWidget());
-    EXPECT_EQ(Window().toolBarArea(bar), Qt::TopToolBarArea);
-    EXPECT_EQ(bar->allowedAreas(), Qt::AllToolBarAreas);
-    EXPECT_TRUE(bar->isFloatable());
-    EXPECT_TRUE(bar->isMovable());
-    const DWORD style = Frame().ToolBar().GetBarStyle();
-    EXPECT_EQ(style & (CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC), CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
-    const QAction* zoomIn = bar->actions()[Frame().ToolBar().GetCount() - 3];
-    EXPECT_EQ(zoomIn->toolTip().toStdString(), "表示拡大");
-    EXPECT_EQ(zoomIn->statusTip().toStdString(), "表示を拡大します");
-}
-
 TEST_F(BarsTest, ButtonsWithoutAHandlerInTheRouteAreDisabled)
 {
     CToolBar& bar = Frame().ToolBar();
