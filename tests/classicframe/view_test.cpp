@@ -20,18 +20,6 @@ namespace {
 
 using ViewTest = ShellTest;
 
-// Counts the repaints of a view's drawing area.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* target) { target->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-    int paints = 0;
-};
-
 QWidget* DrawingArea(CClassicView* view)
 {
     return static_cast<QAbstractScrollArea*>(view->GetWidget())->viewport();
