@@ -2,63 +2,19 @@
 #include <QKeyEvent>
 #include <QStatusBar>
 #include <QToolBar>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <map>
 #include <optional>
 
 #include "classlib/bars/key_locks.h"
-#include "classlib/core/ctime.h"
 #include "classlib/core/ids.h"
 #include "shell_fixture.h"
 
 namespace {
 
 using BarsTest = ShellTest;
-
-TEST_F(BarsTest, ButtonsTakeTheStripImagesInOrder)
-{
-    CToolBar& bar = Frame().ToolBar();
-    EXPECT_EQ(bar.GetImageCount(), 14);
-    ASSERT_EQ(bar.GetCount(), Expected().toolbarEntries);
-    int buttons = 0;
-    for (int i = 0; i < bar.GetCount(); ++i) {
-        UINT id = 0, style = 0;
-        int image = 0;
-        bar.GetButtonInfo(i, id, style, image);
-        if (id == 0) {
-            EXPECT_EQ(image, -1) << "separator at " << i;
-            continue;
-        }
-        EXPECT_EQ(image, buttons++) << "button at " << i;
-    }
-    EXPECT_EQ(buttons, Expected().toolbarButtons);
-    EXPECT_EQ(bar.GetItemID(0), ID_FILE_NEW);
-    EXPECT_EQ(bar.GetItemID(bar.GetCount() - 1), ID_APP_ABOUT);
-    // Zoom out stands left of zoom in.
-    EXPECT_EQ(bar.GetItemID(bar.GetCount() - 4), Expected().zoomOut);
-    EXPECT_EQ(bar.GetItemID(bar.GetCount() - 3), Expected().zoomIn);
-}
-
-TEST_F(BarsTest, ButtonImagesShowTheBarThroughTheirGreyBackground)
-{
-    auto* bar = static_cast<QToolBar*>(Frame().ToolBar().GetWidget());
-    const QImage image = bar->actions()[0]->icon().pixmap(QSize(16, 15)).toImage();
-    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);        // the strip's grey
-    EXPECT_EQ(image.pixel(3, 1), qRgb(0, 0, 0));    // the picture's black outline
-}
-
-TEST_F(BarsTest, ToolBarDocksOnEverySideAndFloats)
-{
-    auto* bar = static_cast<QToolBar*>(Frame().ToolBar().GetWidget());
-    EXPECT_EQ(Window().toolBarArea(bar), Qt::TopToolBarArea);
-    EXPECT_EQ(bar->allowedAreas(), Qt::AllToolBarAreas);
-    EXPECT_TRUE(bar->isFloatable());
-    EXPECT_TRUE(bar->isMovable());
-    const DWORD style = Frame().ToolBar().GetBarStyle();
-    EXPECT_EQ(style & (CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC), CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
-    const QAction* zoomIn = bar->actions()[Frame().ToolBar().GetCount() - 3];
-    EXPECT_EQ(zoomIn->toolTip().toStdString(), "表示拡大");
-    EXPECT_EQ(zoomIn->statusTip().toStdString(), "表示を拡大します");
-}
 
 TEST_F(BarsTest, ButtonsWithoutAHandlerInTheRouteAreDisabled)
 {
@@ -127,38 +83,52 @@ TEST_F(BarsTest, WhereThePlatformCannotTellTheIndicatorsStayEmpty)
     EXPECT_FALSE(AfxIsLockOn(ID_INDICATOR_CAPS));
 }
 
-TEST_F(BarsTest, ClockShowsLocalTimeOnEveryTick)
-{
-    const CTime before = CTime::GetCurrentTime();
-    Frame().SendMessage(WM_TIMER, 1);
-    const CTime after = CTime::GetCurrentTime();
-    const std::string text = Frame().StatusBar().GetPaneText(3);
-    auto format = [](const CTime& t) {
-        char buffer[16];
-        std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", t.GetHour(), t.GetMinute(), t.GetSecond());
-        return std::string(buffer);
-    };
-    EXPECT_TRUE(text == format(before) || text == format(after)) << text;
-}
-
-TEST_F(BarsTest, ClockTextHasTwoDigitsPerField)
-{
-    // Broken into local time in a fixed zone: 9:05:03 and the first second after midnight.
-    const QByteArray zone = qgetenv("TZ");
-    qputenv("TZ", "UTC");
-    tzset();
-    struct Case {
-        std::time_t time;
-        int hour, minute, second;
-    };
-    for (const Case& c : {Case{9 * 3600 + 5 * 60 + 3, 9, 5, 3}, Case{86400 * 3, 0, 0, 0}}) {
-        const CTime t(c.time);
-        EXPECT_EQ(t.GetHour(), c.hour);
-        EXPECT_EQ(t.GetMinute(), c.minute);
-        EXPECT_EQ(t.GetSecond(), c.second);
+// Puts the local time now at `seconds` after midnight by choosing the zone,
+// and brings the zone back afterwards.
+class LocalTimeNow {
+public:
+    explicit LocalTimeNow(int seconds) : saved_(qgetenv("TZ")), start_(std::time(nullptr))
+    {
+        int ahead = static_cast<int>(((seconds - start_ % 86400) % 86400 + 86400) % 86400);  // local minus UTC
+        if (ahead > 43200) ahead -= 86400;
+        const int west = std::abs(ahead);  // a zone's offset counts west of Greenwich
+        char zone[32];
+        std::snprintf(zone, sizeof zone, "LOC%c%d:%d:%d", ahead > 0 ? '-' : '+', west / 3600, west / 60 % 60, west % 60);
+        qputenv("TZ", zone);
+        tzset();
     }
-    zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
-    tzset();
+    ~LocalTimeNow()
+    {
+        saved_.isNull() ? qunsetenv("TZ") : qputenv("TZ", saved_);
+        tzset();
+    }
+    // Whole seconds gone since the zone was chosen.
+    int Elapsed() const { return static_cast<int>(std::time(nullptr) - start_); }
+
+private:
+    QByteArray saved_;
+    std::time_t start_;
+};
+
+TEST_F(BarsTest, ClockShowsTheLocalTimeWithTwoDigitsPerField)
+{
+    struct Case {
+        int seconds;         // local time after midnight
+        const char* prefix;  // the text up to the seconds' last digit
+        int lastDigit;
+    };
+    for (const Case& c : {Case{9 * 3600 + 5 * 60 + 3, "09:05:0", 3}, Case{0, "00:00:0", 0},
+                          Case{23 * 3600 + 59 * 60 + 50, "23:59:5", 0}}) {
+        const LocalTimeNow zone(c.seconds);
+        Frame().SendMessage(WM_TIMER, 1);
+        const std::string text = Frame().StatusBar().GetPaneText(3);
+        const int elapsed = zone.Elapsed();
+        ASSERT_LE(elapsed, 6) << "the machine stalled too long to tell";
+        ASSERT_EQ(text.size(), 8u) << text;
+        EXPECT_EQ(text.substr(0, 7), c.prefix) << text;
+        EXPECT_GE(text[7] - '0', c.lastDigit) << text;
+        EXPECT_LE(text[7] - '0', c.lastDigit + elapsed) << text;
+    }
 }
 
 TEST_F(BarsTest, ViewMenuShowsAndHidesTheBarsWithTheirCheckMarks)

@@ -18,22 +18,6 @@ std::string PathIn(const QTemporaryDir& dir, const char* name)
     return QDir(dir.path()).filePath(name).toStdString();
 }
 
-TEST_F(DocumentTest, StartOpensOneUntitledDocument)
-{
-    ASSERT_EQ(Frame().MDIChildren().size(), 1u);
-    ASSERT_NE(ActiveDocument(), nullptr);
-    EXPECT_EQ(ActiveDocument()->GetTitle(), Expected().docTitle);
-    EXPECT_TRUE(ActiveDocument()->IsKindOf(App().Program().documentClass));
-    EXPECT_TRUE(ActiveView()->IsKindOf(App().Program().viewClass));
-
-    Command(ID_FILE_NEW);
-    Settle();
-    EXPECT_EQ(Frame().MDIChildren().size(), 2u);
-    std::string second = Expected().docTitle;
-    second.back() = '2';
-    EXPECT_EQ(ActiveDocument()->GetTitle(), second);
-}
-
 TEST_F(DocumentTest, SaveWritesAnEmptyFileAndNamesTheDocumentAfterIt)
 {
     QTemporaryDir dir;

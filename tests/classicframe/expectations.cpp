@@ -1,6 +1,7 @@
 #include "shell_fixture.h"
 
-// The test binary is built once per program; PROGRAM_NAME picks its row.
+// What differs between the programs; PROGRAM_NAME, the program the test binary
+// links, picks its row.
 const ProgramExpectations& Expected()
 {
     static const std::vector<ProgramExpectations> table = {

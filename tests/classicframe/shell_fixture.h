@@ -29,6 +29,18 @@ struct ProgramExpectations {
 };
 const ProgramExpectations& Expected();
 
+// Counts the repaints of a view's drawing area.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* target) { target->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
 // Starts the program's application object in-process (no arguments: File New)
 // and closes it again after the test.
 class ShellTest : public ::testing::Test {

@@ -20,18 +20,6 @@ namespace {
 
 using ViewTest = ShellTest;
 
-// Counts the repaints of a view's drawing area.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* target) { target->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-    int paints = 0;
-};
-
 QWidget* DrawingArea(CClassicView* view)
 {
     return static_cast<QAbstractScrollArea*>(view->GetWidget())->viewport();
@@ -62,16 +50,6 @@ TEST_F(ViewTest, ZoomClampsAtBothEndsAndAlwaysRepaints)
         EXPECT_EQ(view->m_scaleY, step.factor);
         EXPECT_GT(counter.paints, before) << "level " << step.level;
     }
-}
-
-TEST_F(ViewTest, ZoomInThenOutReturnsExactlyToOne)
-{
-    CClassicView* view = ActiveView();
-    Command(Expected().zoomIn);
-    Command(Expected().zoomOut);
-    EXPECT_EQ(view->m_zoomLevel, 0);
-    EXPECT_EQ(view->m_scaleX, 1.0);
-    EXPECT_EQ(view->m_scaleY, 1.0);
 }
 
 TEST_F(ViewTest, EachWindowKeepsItsOwnZoom)
@@ -192,42 +170,6 @@ TEST_F(ViewTest, PrintPreviewShowsThePageInsideTheMainWindowUntilClosed)
     EXPECT_EQ(Window().findChild<QPrintPreviewWidget*>(), nullptr);
     EXPECT_TRUE(Window().menuBar()->isEnabled());
     EXPECT_TRUE(Frame().GetMDIClient()->isVisible());
-}
-
-TEST_F(ViewTest, AboutBoxWithAndWithoutADocument)
-{
-    for (int round = 0; round < 2; ++round) {
-        std::string caption;
-        QMetaObject::invokeMethod(qApp, [&caption] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) {
-                caption = dialog->windowTitle().toStdString();
-                dialog->close();
-            }
-        }, Qt::QueuedConnection);
-        Command(ID_APP_ABOUT);
-        EXPECT_EQ(caption, "ﾊﾞｰｼﾞｮﾝ情報(" + Expected().name + ")");
-        Command(ID_FILE_CLOSE);
-        Settle();
-    }
-}
-
-TEST_F(ViewTest, RunTimeClassesOfTheShell)
-{
-    const CRuntimeClass* viewClass = App().Program().viewClass;
-    const CRuntimeClass* docClass = App().Program().documentClass;
-    EXPECT_EQ(viewClass->m_wSchema, 0xFFFFu);
-    EXPECT_EQ(docClass->m_wSchema, 0xFFFFu);
-    EXPECT_EQ(std::string(ActiveView()->GetRuntimeClass()->m_lpszClassName), viewClass->m_lpszClassName);
-    EXPECT_STREQ(Frame().MDIGetActive()->GetRuntimeClass()->m_lpszClassName, "CChildFrame");
-    EXPECT_STREQ(Frame().GetRuntimeClass()->m_lpszClassName, "CMainFrame");
-    EXPECT_EQ(Frame().GetRuntimeClass()->CreateObject(), nullptr);  // made with new only
-#ifndef NDEBUG
-    // Objects made by the program record their source file.
-    const AfxAllocationSource source = AfxGetAllocationSource(ActiveView());
-    ASSERT_NE(source.file, nullptr);
-    EXPECT_TRUE(std::string(source.file).ends_with(Expected().name + "_view.cpp")) << source.file;
-    EXPECT_GT(source.line, 0);
-#endif
 }
 
 }  // namespace

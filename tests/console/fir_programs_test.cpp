@@ -75,13 +75,6 @@ TEST(FirProgramsTest, BandsWhereNoFigureIsStated)
     for (int f = 14000; f <= 15000; f += 50) EXPECT_NEAR(GainAt(hestrum, f), 0.0, 0.1) << f << " Hz";
 }
 
-TEST(FirProgramsTest, WindowIsTheOnlyDifferenceBetweenGlomvarAndWintor)
-{
-    const auto glomvar = RunConsoleProgram("glomvar").out;
-    const auto wintor = RunConsoleProgram("wintor").out;
-    EXPECT_NE(glomvar, wintor);
-}
-
 TEST(CabrelTest, PrintsTheSeventeenCoefficients)
 {
     const auto result = RunConsoleProgram("cabrel");

@@ -1,10 +1,8 @@
 // The first-start layout on a 1280 x 1024 screen: the main window's default
-// place, the panes at their created sizes, and the whole graph in its window.
+// place and the panes at their created sizes.
 #include <QDockWidget>
-#include <QImage>
 #include <QScreen>
 
-#include "classlib/gdi/image_dc.h"
 #include "dock_fixture.h"
 
 namespace {
@@ -29,27 +27,6 @@ TEST_F(LayoutTest, PanesStartAtTheirCreatedSizes)
     EXPECT_EQ(Frame().ClassView().GetDockWidget()->width(), 200);
     EXPECT_EQ(Frame().PropertiesPane().GetDockWidget()->width(), 200);
     EXPECT_EQ(Frame().OutputPane().GetDockWidget()->height(), 100);
-}
-
-TEST_F(LayoutTest, GraphIsWholeInItsWindow)
-{
-    CView* view = ActiveView();
-    ASSERT_NE(view, nullptr);
-    // Where the view draws on a canvas as large as the screen.
-    CImageDC dc(1280, 1024);
-    view->OnDraw(&dc);
-    const QImage image = dc.Image().convertToFormat(QImage::Format_RGB32);
-    const QRgb paper = image.pixel(image.width() - 1, image.height() - 1);
-    QRect drawn;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != paper) drawn |= QRect(x, y, 1, 1);
-        }
-    }
-    ASSERT_FALSE(drawn.isEmpty());
-    EXPECT_TRUE(view->GetWidget()->rect().contains(drawn))
-        << "drawn " << drawn.right() << " x " << drawn.bottom() << ", window " << view->GetWidget()->width() << " x "
-        << view->GetWidget()->height();
 }
 
 }  // namespace

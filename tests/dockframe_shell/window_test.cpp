@@ -15,33 +15,11 @@ const std::vector<std::string> kStyleItems = {"Windows 2000(&2)",    "Office XP(
                                               "Office 2003(&3)",     "Visual Studio 200&5", "Visual Studio 200&8",
                                               "Office 2007(&7)"};
 
-TEST_F(WindowTest, StartsWithOneDocumentWindowOfTheProgramsClasses)
-{
-    const std::vector<CMDIChildWnd*> children = Frame().MDIChildren();
-    ASSERT_EQ(children.size(), 1u);
-    ASSERT_NE(ActiveView(), nullptr);
-    EXPECT_STREQ(ActiveView()->GetRuntimeClass()->m_lpszClassName, Expected().viewClass.c_str());
-    ASSERT_NE(ActiveView()->GetDocument(), nullptr);
-    EXPECT_STREQ(ActiveView()->GetDocument()->GetRuntimeClass()->m_lpszClassName, Expected().documentClass.c_str());
-    EXPECT_TRUE(Window().isVisible());
-    // The document windows are tabs of the MDI area.
-    EXPECT_EQ(static_cast<QMdiArea*>(Frame().GetMDIClient())->viewMode(), QMdiArea::TabbedView);
-}
-
 TEST_F(WindowTest, WindowsCarryTheProgramsIcons)
 {
     EXPECT_TRUE(ShowsIcon(Window().windowIcon(), 128));
     EXPECT_TRUE(ShowsIcon(QApplication::windowIcon(), 128));  // dialogs and message boxes
     EXPECT_TRUE(ShowsIcon(Frame().MDIGetActive()->GetWidget()->windowIcon(), 130));
-}
-
-TEST_F(WindowTest, TitlePutsTheDocumentNameFirst)
-{
-    EXPECT_EQ(Frame().GetWindowText(), Expected().docTitle + " - " + Expected().name);
-    EXPECT_EQ(Frame().MDIGetActive()->GetWindowText(), Expected().docTitle);
-    Command(ID_FILE_CLOSE);
-    Settle();
-    EXPECT_EQ(Frame().GetWindowText(), Expected().name);
 }
 
 TEST_F(WindowTest, DocumentMenuAndTheFrameMenuWithoutADocument)

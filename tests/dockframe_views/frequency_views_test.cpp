@@ -11,97 +11,55 @@
 #include "dockframe/views/quistal_view.h"
 #include "dockframe/views/rud_view.h"
 #include "dockframe/views/velmor_view.h"
+#include "support/view_records.h"
 #include "view_recording.h"
 
 using ::testing::ElementsAreArray;
 
 namespace {
 
-using Records = std::vector<MetaRecord>;
-
-Records Concatenated(std::initializer_list<Records> parts)
-{
-    Records all;
-    for (const Records& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 // The frame in three parts, each with its own pen or font: the x axis, the y
 // title, the y axis. Then the move-to of the curve's start.
-const Records rudXAxis = {
-    MetaRectangle{100, 50, 450, 290},
-    MetaTextOut{230, 320, "Frequency [kHz]"},
-    MetaCreatePen{1, {PS_DOT, 1, 0}},
-    MetaSelectObject{1},
-    MetaTextOut{96, 295, "0"},
-    MetaMoveTo{170, 50}, MetaLineTo{170, 290}, MetaTextOut{166, 295, "3"},
-    MetaMoveTo{240, 50}, MetaLineTo{240, 290}, MetaTextOut{236, 295, "6"},
-    MetaMoveTo{310, 50}, MetaLineTo{310, 290}, MetaTextOut{306, 295, "9"},
-    MetaMoveTo{380, 50}, MetaLineTo{380, 290}, MetaTextOut{376, 295, "12"},
-    MetaTextOut{446, 295, "15"},
-    MetaSelectObject{kMetaDefaultPen},
-    MetaDeleteObject{1},
-};
+const Records rudXAxis = Concatenated({
+    {MetaRectangle{100, 50, 450, 290}, MetaTextOut{230, 320, "Frequency [kHz]"}},
+    DottedGrid(1, {96, 295, "0"},
+               {{{170, 50}, {170, 290}, {166, 295, "3"}},
+                {{240, 50}, {240, 290}, {236, 295, "6"}},
+                {{310, 50}, {310, 290}, {306, 295, "9"}},
+                {{380, 50}, {380, 290}, {376, 295, "12"}}},
+               {446, 295, "15"}),
+});
 
-const Records velmorXAxis = {
-    MetaRectangle{100, 50, 490, 290},
-    MetaTextOut{235, 320, "Frequency [kHz]"},
-    MetaCreatePen{1, {PS_DOT, 1, 0}},
-    MetaSelectObject{1},
-    MetaTextOut{92, 295, "-60"},
-    MetaMoveTo{165, 50}, MetaLineTo{165, 290}, MetaTextOut{157, 295, "-40"},
-    MetaMoveTo{230, 50}, MetaLineTo{230, 290}, MetaTextOut{222, 295, "-20"},
-    MetaMoveTo{295, 50}, MetaLineTo{295, 290}, MetaTextOut{287, 295, "0"},
-    MetaMoveTo{360, 50}, MetaLineTo{360, 290}, MetaTextOut{352, 295, "20"},
-    MetaMoveTo{425, 50}, MetaLineTo{425, 290}, MetaTextOut{417, 295, "40"},
-    MetaTextOut{482, 295, "60"},
-    MetaSelectObject{kMetaDefaultPen},
-    MetaDeleteObject{1},
-};
+const Records velmorXAxis = Concatenated({
+    {MetaRectangle{100, 50, 490, 290}, MetaTextOut{235, 320, "Frequency [kHz]"}},
+    DottedGrid(1, {92, 295, "-60"},
+               {{{165, 50}, {165, 290}, {157, 295, "-40"}},
+                {{230, 50}, {230, 290}, {222, 295, "-20"}},
+                {{295, 50}, {295, 290}, {287, 295, "0"}},
+                {{360, 50}, {360, 290}, {352, 295, "20"}},
+                {{425, 50}, {425, 290}, {417, 295, "40"}}},
+               {482, 295, "60"}),
+});
 
 Records YTitle(const char* title, int x, int y)
 {
-    return {
-        MetaCreateFont{2, {18, 0, 900, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x30, "Courie"}},
-        MetaSelectObject{2},
-        MetaTextOut{x, y, title},
-        MetaSelectObject{kMetaDefaultFont},
-        MetaDeleteObject{2},
-    };
+    return InFont(2, {18, 0, 900, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x30, "Courie"}, {MetaTextOut{x, y, title}});
 }
 
-const Records rudYAxis = {
-    MetaCreatePen{3, {PS_DOT, 1, 0}},
-    MetaSelectObject{3},
-    MetaTextOut{67, 43, "  0"},
-    MetaMoveTo{100, 130}, MetaLineTo{450, 130}, MetaTextOut{67, 123, "-10"},
-    MetaMoveTo{100, 210}, MetaLineTo{450, 210}, MetaTextOut{67, 203, "-20"},
-    MetaTextOut{67, 283, "-30"},
-    MetaSelectObject{kMetaDefaultPen},
-    MetaDeleteObject{3},
-};
+const Records rudYAxis = DottedGrid(3, {67, 43, "  0"},
+                                    {{{100, 130}, {450, 130}, {67, 123, "-10"}},
+                                     {{100, 210}, {450, 210}, {67, 203, "-20"}}},
+                                    {67, 283, "-30"});
 
-const Records velmorYAxis = {
-    MetaCreatePen{3, {PS_DOT, 1, 0}},
-    MetaSelectObject{3},
-    MetaTextOut{67, 41, "  0"},
-    MetaMoveTo{100, 130}, MetaLineTo{490, 130}, MetaTextOut{62, 121, "-10"},
-    MetaMoveTo{100, 210}, MetaLineTo{490, 210}, MetaTextOut{62, 201, "-20"},
-    MetaTextOut{62, 281, "-30"},
-    MetaSelectObject{kMetaDefaultPen},
-    MetaDeleteObject{3},
-};
+const Records velmorYAxis = DottedGrid(3, {67, 41, "  0"},
+                                       {{{100, 130}, {490, 130}, {62, 121, "-10"}},
+                                        {{100, 210}, {490, 210}, {62, 201, "-20"}}},
+                                       {62, 281, "-30"});
 
-const Records phaseYAxis = {
-    MetaCreatePen{3, {PS_DOT, 1, 0}},
-    MetaSelectObject{3},
-    MetaTextOut{63, 40, "  0"},
-    MetaMoveTo{100, 130}, MetaLineTo{450, 130}, MetaTextOut{56, 120, "-0.4"},
-    MetaMoveTo{100, 210}, MetaLineTo{450, 210}, MetaTextOut{56, 200, "-0.8"},
-    MetaTextOut{56, 280, "-1.2"},
-    MetaSelectObject{kMetaDefaultPen},
-    MetaDeleteObject{3},
-};
+const Records phaseYAxis = DottedGrid(3, {63, 40, "  0"},
+                                      {{{100, 130}, {450, 130}, {56, 120, "-0.4"}},
+                                       {{100, 210}, {450, 210}, {56, 200, "-0.8"}}},
+                                      {56, 280, "-1.2"});
 
 const Records rudFrame =
     Concatenated({rudXAxis, YTitle("Amplitude [dB]", 30, 245), rudYAxis, {MetaMoveTo{100, 50}}});

@@ -1,6 +1,7 @@
 #include "classicframe/pendrel/design_dialog.h"
-#include "pendrel_dialog_fixture.h"
+#include "resources/classic/classic_resources.h"
 #include "resources/classic/pendrel_ids.h"
+#include "support/dialog_fixture.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ struct DesignParameters {
     double kaiserAlpha = 6.5;
 };
 
-class DesignDialogTest : public PendrelDialogTest {
+class DesignDialogTest : public DialogTest<PendrelResources> {
 protected:
     // Runs the design dialog as the view's design command does; true on OK.
     bool RunDesign(const std::function<void(CDialog1&)>& drive, bool* leftOpen = nullptr)

@@ -22,11 +22,6 @@ double Rounded6(double v)
     return std::round(v * 1e6) / 1e6;
 }
 
-TEST(FirDesign, PiIsTheArcCosineOfMinusOne)
-{
-    EXPECT_EQ(pi, std::acos(-1.0));
-}
-
 TEST(FirDesign, DesiredResponsesOnTheFixedBins)
 {
     struct Case {

@@ -1,8 +1,9 @@
 #include <QListWidget>
 
 #include "classicframe/pendrel/sine_dialog.h"
-#include "pendrel_dialog_fixture.h"
+#include "resources/classic/classic_resources.h"
 #include "resources/classic/pendrel_ids.h"
+#include "support/dialog_fixture.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ struct SineParameters {
     double a1 = 0.6, f1 = 500.0, a2 = 0.5, f2 = 2500.0, a3 = 0.7, f3 = 4500.0;
 };
 
-class SineDialogTest : public PendrelDialogTest {
+class SineDialogTest : public DialogTest<PendrelResources> {
 protected:
     bool RunSine(const std::function<void(CDialog2&)>& drive)
     {

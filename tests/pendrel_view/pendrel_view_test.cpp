@@ -22,46 +22,28 @@ namespace {
 class PendrelViewTest : public ClassicViewTest<CPendrelDoc, CPendrelView, &PendrelResources> {};
 
 // The amplitude display's frame at zoom 1.0, call by call.
-std::vector<MetaRecord> ExpectedFrame()
+Records ExpectedFrame()
 {
-    return {
-        MetaRectangle{100, 30, 550, 300},
-        MetaCreateFont{1, RomanFont(20, 0)},
-        MetaSelectObject{1},
-        MetaTextOut{266, 328, "Frequency [kHz]"},
-        MetaCreatePen{2, kDottedPen},
-        MetaSelectObject{2},
-        MetaTextOut{96, 300, "0"},
-        MetaMoveTo{190, 30}, MetaLineTo{190, 300}, MetaTextOut{182, 300, "3"},
-        MetaMoveTo{280, 30}, MetaLineTo{280, 300}, MetaTextOut{272, 300, "6"},
-        MetaMoveTo{370, 30}, MetaLineTo{370, 300}, MetaTextOut{362, 300, "9"},
-        MetaMoveTo{460, 30}, MetaLineTo{460, 300}, MetaTextOut{452, 300, "12"},
-        MetaTextOut{542, 300, "15"},
-        MetaSelectObject{kMetaDefaultPen},
-        MetaDeleteObject{2},
-        MetaSelectObject{kMetaDefaultFont},
-        MetaDeleteObject{1},
-        MetaCreateFont{3, RomanFont(20, 900)},
-        MetaSelectObject{3},
-        MetaTextOut{30, 220, "Amplitude [dB]"},
-        MetaSelectObject{kMetaDefaultFont},
-        MetaDeleteObject{3},
-        MetaCreateFont{4, RomanFont(20, 0)},
-        MetaSelectObject{4},
-        MetaCreatePen{5, kDottedPen},
-        MetaSelectObject{5},
-        MetaTextOut{68, 21, "  20"},
-        MetaMoveTo{100, 75}, MetaLineTo{550, 75}, MetaTextOut{66, 66, "   0"},
-        MetaMoveTo{100, 120}, MetaLineTo{550, 120}, MetaTextOut{66, 111, " -20"},
-        MetaMoveTo{100, 165}, MetaLineTo{550, 165}, MetaTextOut{66, 156, " -40"},
-        MetaMoveTo{100, 210}, MetaLineTo{550, 210}, MetaTextOut{66, 201, " -60"},
-        MetaMoveTo{100, 255}, MetaLineTo{550, 255}, MetaTextOut{66, 246, " -80"},
-        MetaTextOut{62, 290, "-100"},
-        MetaSelectObject{kMetaDefaultPen},
-        MetaDeleteObject{5},
-        MetaSelectObject{kMetaDefaultFont},
-        MetaDeleteObject{4},
-    };
+    return Concatenated({
+        {MetaRectangle{100, 30, 550, 300}},
+        InFont(1, RomanFont(20, 0),
+               Concatenated({{MetaTextOut{266, 328, "Frequency [kHz]"}},
+                             DottedGrid(2, {96, 300, "0"},
+                                        {{{190, 30}, {190, 300}, {182, 300, "3"}},
+                                         {{280, 30}, {280, 300}, {272, 300, "6"}},
+                                         {{370, 30}, {370, 300}, {362, 300, "9"}},
+                                         {{460, 30}, {460, 300}, {452, 300, "12"}}},
+                                        {542, 300, "15"})})),
+        InFont(3, RomanFont(20, 900), {MetaTextOut{30, 220, "Amplitude [dB]"}}),
+        InFont(4, RomanFont(20, 0),
+               DottedGrid(5, {68, 21, "  20"},
+                          {{{100, 75}, {550, 75}, {66, 66, "   0"}},
+                           {{100, 120}, {550, 120}, {66, 111, " -20"}},
+                           {{100, 165}, {550, 165}, {66, 156, " -40"}},
+                           {{100, 210}, {550, 210}, {66, 201, " -60"}},
+                           {{100, 255}, {550, 255}, {66, 246, " -80"}}},
+                          {62, 290, "-100"})),
+    });
 }
 
 TEST_F(PendrelViewTest, StartStateDrawsTheFrameThenTheAmplitudeCurve)

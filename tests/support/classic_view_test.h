@@ -8,6 +8,7 @@
 
 #include "classlib/gdi/metafile_dc.h"
 #include "classlib/res/resource_set.h"
+#include "support/view_records.h"
 
 // A classic program's fresh view attached to a fresh document, as the document
 // template makes them, with the program's resources installed.
@@ -57,5 +58,3 @@ inline FontAttributes RomanFont(int height, int escapement)
     font.faceName = "Roman";
     return font;
 }
-
-inline const PenAttributes kDottedPen{PS_DOT, 1, 0};

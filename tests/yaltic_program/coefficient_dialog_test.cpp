@@ -1,8 +1,9 @@
 // The coefficient dialog driven through its controls, run as the view's
 // design command runs it.
 #include "classicframe/yaltic/coefficient_dialog.h"
+#include "resources/classic/classic_resources.h"
 #include "resources/classic/yaltic_ids.h"
-#include "yaltic_dialog_fixture.h"
+#include "support/dialog_fixture.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ const Field kFields[] = {
     {"a2", IDC_A2, IDC_A2_BAR, &CDialog2::m_pA2Bar},
 };
 
-class CoefficientDialogTest : public YalticDialogTest {
+class CoefficientDialogTest : public DialogTest<YalticResources> {
 protected:
     bool RunCoefficients(const std::function<void(CDialog2&)>& drive, bool* leftOpen = nullptr)
     {

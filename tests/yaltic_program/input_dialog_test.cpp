@@ -1,8 +1,9 @@
 // The input dialog driven through its controls, run as the view's input
 // command runs it.
 #include "classicframe/yaltic/input_dialog.h"
+#include "resources/classic/classic_resources.h"
 #include "resources/classic/yaltic_ids.h"
-#include "yaltic_dialog_fixture.h"
+#include "support/dialog_fixture.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ struct InputState {
     double outputScale = 7.0;
 };
 
-class InputDialogTest : public YalticDialogTest {
+class InputDialogTest : public DialogTest<YalticResources> {
 protected:
     // Runs the dialog as the view does; true on OK.
     bool RunInput(const std::function<void(CDialog1&)>& drive, bool* leftOpen = nullptr)

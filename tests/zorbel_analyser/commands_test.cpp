@@ -16,18 +16,6 @@
 
 namespace {
 
-// Counts the repaints of a view's drawing area.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* target) { target->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-    int paints = 0;
-};
-
 class ZorbelCommandsTest : public ShellTest {
 protected:
     CZorbelView* View() const { return dynamic_cast<CZorbelView*>(ActiveView()); }

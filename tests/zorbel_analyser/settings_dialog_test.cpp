@@ -1,19 +1,10 @@
-#include <QAbstractButton>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QScrollBar>
-#include <QTest>
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "classicframe/zorbel/settings_dialog.h"
-#include "classlib/dialogs/ddx.h"
 #include "resources/classic/classic_resources.h"
 #include "resources/classic/zorbel_ids.h"
-#include "run_modal.h"
+#include "support/dialog_fixture.h"
 
 namespace {
 
@@ -28,19 +19,8 @@ const char* const kResolutions[9] = {
     "16 Hz (N=16)",   "32 Hz (N=8)",   "64 Hz (N=4)",   "128 Hz (N=2)",
 };
 
-class SettingsDialogTest : public testing::Test {
+class SettingsDialogTest : public DialogTest<ZorbelResources> {
 protected:
-    void SetUp() override
-    {
-        AfxSetResourceSet(&ZorbelResources());
-        AfxSetDataExchangeMessageHook([this](const std::string& m) { messages.push_back(m); });
-    }
-    void TearDown() override
-    {
-        AfxSetDataExchangeMessageHook(nullptr);
-        AfxSetResourceSet(nullptr);
-    }
-
     // Runs the dialog as the view's settings command does; true on OK.
     bool RunSettings(const std::function<void(CDialog1&)>& drive)
     {
@@ -51,36 +31,9 @@ protected:
         return true;
     }
 
-    static std::string Text(CDialog& dlg, int id) { return dlg.GetDlgItem(id)->GetWindowText(); }
-    static void Type(CDialog& dlg, int id, const char* text)
-    {
-        QWidget* widget = dlg.GetDlgItem(id)->GetWidget();
-        auto* edit = dynamic_cast<QLineEdit*>(widget);
-        if (!edit) edit = widget->findChild<QLineEdit*>();
-        edit->clear();
-        QTest::keyClicks(edit, QString::fromUtf8(text));
-    }
-    static void Click(CDialog& dlg, int id) { dynamic_cast<QAbstractButton*>(dlg.GetDlgItem(id)->GetWidget())->click(); }
-    static QScrollBar* BarWidget(CDialog& dlg, int id) { return dynamic_cast<QScrollBar*>(dlg.GetDlgItem(id)->GetWidget()); }
-    static void DragThumb(CDialog& dlg, int id, int position)
-    {
-        QScrollBar* bar = BarWidget(dlg, id);
-        bar->setSliderDown(true);
-        bar->setSliderPosition(position);
-        bar->setSliderDown(false);
-    }
-    // Clicks the item at `row` of a list box, or of a combo box's list.
-    static void Pick(CDialog& dlg, int id, int row)
-    {
-        QWidget* widget = dlg.GetDlgItem(id)->GetWidget();
-        auto* list = dynamic_cast<QListWidget*>(widget);
-        if (!list) list = widget->findChild<QListWidget*>();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-    }
     static CListBox* Resolutions(CDialog& dlg) { return static_cast<CListBox*>(dlg.GetDlgItem(IDC_RESOLUTION)); }
 
     SignalParameters view;
-    std::vector<std::string> messages;
 };
 
 TEST_F(SettingsDialogTest, OpensWithTheViewsStartValues)

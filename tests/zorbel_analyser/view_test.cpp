@@ -23,48 +23,29 @@ namespace {
 class ZorbelViewTest : public ClassicViewTest<CZorbelDoc, CZorbelView, &ZorbelResources> {};
 
 // The spectrum display's frame at factor 1.0, call by call, with its title.
-std::vector<MetaRecord> ExpectedFrame(MetaTextOut title)
+Records ExpectedFrame(MetaTextOut title)
 {
-    return {
-        MetaRectangle{100, 30, 555, 305},
-        MetaCreateFont{1, RomanFont(20, 0)},
-        MetaSelectObject{1},
-        MetaTextOut{270, 332, "Frequency [Hz]"},
-        title,
-        MetaCreatePen{2, kDottedPen},
-        MetaSelectObject{2},
-        MetaTextOut{95, 307, "0"},
-        MetaMoveTo{165, 30}, MetaLineTo{165, 305}, MetaTextOut{157, 307, "20"},
-        MetaMoveTo{230, 30}, MetaLineTo{230, 305}, MetaTextOut{222, 307, "40"},
-        MetaMoveTo{295, 30}, MetaLineTo{295, 305}, MetaTextOut{287, 307, "60"},
-        MetaMoveTo{360, 30}, MetaLineTo{360, 305}, MetaTextOut{352, 307, "80"},
-        MetaMoveTo{425, 30}, MetaLineTo{425, 305}, MetaTextOut{417, 307, "100"},
-        MetaMoveTo{490, 30}, MetaLineTo{490, 305}, MetaTextOut{482, 307, "120"},
-        MetaTextOut{547, 307, "140"},
-        MetaSelectObject{kMetaDefaultPen},
-        MetaDeleteObject{2},
-        MetaSelectObject{kMetaDefaultFont},
-        MetaDeleteObject{1},
-        MetaCreateFont{3, RomanFont(20, 900)},
-        MetaSelectObject{3},
-        MetaTextOut{30, 225, "Amplitude [dB]"},
-        MetaSelectObject{kMetaDefaultFont},
-        MetaDeleteObject{3},
-        MetaCreateFont{4, RomanFont(20, 0)},
-        MetaSelectObject{4},
-        MetaCreatePen{5, kDottedPen},
-        MetaSelectObject{5},
-        MetaTextOut{67, 22, " 40"},
-        MetaMoveTo{100, 85}, MetaLineTo{555, 85}, MetaTextOut{67, 77, " 20"},
-        MetaMoveTo{100, 140}, MetaLineTo{555, 140}, MetaTextOut{67, 132, "  0"},
-        MetaMoveTo{100, 195}, MetaLineTo{555, 195}, MetaTextOut{67, 187, "-20"},
-        MetaMoveTo{100, 250}, MetaLineTo{555, 250}, MetaTextOut{67, 242, "-40"},
-        MetaTextOut{67, 297, "-60"},
-        MetaSelectObject{kMetaDefaultPen},
-        MetaDeleteObject{5},
-        MetaSelectObject{kMetaDefaultFont},
-        MetaDeleteObject{4},
-    };
+    return Concatenated({
+        {MetaRectangle{100, 30, 555, 305}},
+        InFont(1, RomanFont(20, 0),
+               Concatenated({{MetaTextOut{270, 332, "Frequency [Hz]"}, title},
+                             DottedGrid(2, {95, 307, "0"},
+                                        {{{165, 30}, {165, 305}, {157, 307, "20"}},
+                                         {{230, 30}, {230, 305}, {222, 307, "40"}},
+                                         {{295, 30}, {295, 305}, {287, 307, "60"}},
+                                         {{360, 30}, {360, 305}, {352, 307, "80"}},
+                                         {{425, 30}, {425, 305}, {417, 307, "100"}},
+                                         {{490, 30}, {490, 305}, {482, 307, "120"}}},
+                                        {547, 307, "140"})})),
+        InFont(3, RomanFont(20, 900), {MetaTextOut{30, 225, "Amplitude [dB]"}}),
+        InFont(4, RomanFont(20, 0),
+               DottedGrid(5, {67, 22, " 40"},
+                          {{{100, 85}, {555, 85}, {67, 77, " 20"}},
+                           {{100, 140}, {555, 140}, {67, 132, "  0"}},
+                           {{100, 195}, {555, 195}, {67, 187, "-20"}},
+                           {{100, 250}, {555, 250}, {67, 242, "-40"}}},
+                          {67, 297, "-60"})),
+    });
 }
 
 // Records of the frame before the first spectral line.
