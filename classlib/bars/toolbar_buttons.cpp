@@ -4,7 +4,7 @@
 #include <QPixmap>
 
 #include "classlib/frame/cframewnd.h"
-#include "classlib/core/cmdui.h"
+#include "classlib/core/cmdui_internal.h"
 #include "classlib/res/resource_set.h"
 
 namespace {
@@ -61,7 +61,7 @@ void ToolBarButtons::Update(CCmdTarget* target) const
 {
     for (const Button& button : m_buttons) {
         if (button.id == 0) continue;
-        CCmdUI ui(button.id, button.action);
+        CActionCmdUI ui(button.id, button.action);
         ui.DoUpdate(target, TRUE);
     }
 }
