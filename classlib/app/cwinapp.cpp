@@ -1,4 +1,4 @@
-#include "classlib/app/cwinapp.h"
+#include "classlib/app/cwinapp_internal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -216,9 +216,9 @@ void CWinApp::ShowVersion() const
     }
 }
 
-QPrinter* CWinApp::GetPrinter()
+CAppPrinter* CWinApp::GetPrinter()
 {
-    if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!m_printer) m_printer = std::make_unique<CAppPrinter>();
     return m_printer.get();
 }
 

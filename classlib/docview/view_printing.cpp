@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 
-#include "classlib/app/cwinapp.h"
+#include "classlib/app/cwinapp_internal.h"
 #include "classlib/app/message_box.h"
 #include "classlib/app/modal_loop.h"
 #include "classlib/docview/cdocument.h"
