@@ -1,4 +1,4 @@
-#include "classlib/app/message_box.h"
+#include "classlib/app/message_box_internal.h"
 
 #include <QApplication>
 #include <QMessageBox>
