@@ -13,7 +13,7 @@
 
 #include "classlib/core/cmdui_internal.h"
 #include "classlib/panes/pane_dc.h"
-#include "classlib/panes/pane_popup.h"
+#include "classlib/panes/pane_popup_internal.h"
 #include "dockframe/panes/class_view.h"
 #include "dockframe/panes/file_view.h"
 #include "dockframe/panes/high_color_icons.h"
