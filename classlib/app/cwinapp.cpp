@@ -10,8 +10,8 @@
 #include <QStandardPaths>
 #include <cstdio>
 
-#include "classlib/app/message_box.h"
-#include "classlib/app/modal_loop.h"
+#include "classlib/wnd/message_box.h"
+#include "classlib/wnd/modal_loop.h"
 #include "classlib/core/ids.h"
 #include "classlib/docview/cdoctemplate.h"
 #include "classlib/docview/cdocument.h"
@@ -57,6 +57,18 @@ QString Key(const char* section, const char* entry)
 CWinApp* AfxGetApp()
 {
     return g_app;
+}
+
+CWnd* AfxGetMainWnd()
+{
+    CWinApp* app = AfxGetApp();
+    return app ? app->m_pMainWnd : nullptr;
+}
+
+const char* AfxGetAppName()
+{
+    CWinApp* app = AfxGetApp();
+    return app ? app->m_pszAppName.c_str() : nullptr;
 }
 
 CWinApp::CWinApp(const char* lpszAppName) : m_pszAppName(lpszAppName ? lpszAppName : "")

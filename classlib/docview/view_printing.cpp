@@ -11,8 +11,8 @@
 #include <QStatusBar>
 
 #include "classlib/app/cwinapp_internal.h"
-#include "classlib/app/message_box.h"
-#include "classlib/app/modal_loop.h"
+#include "classlib/wnd/message_box.h"
+#include "classlib/wnd/modal_loop.h"
 #include "classlib/docview/cdocument.h"
 #include "classlib/docview/cview.h"
 #include "classlib/wnd/cwnd.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "classlib/app/message_box.h"
+#include "classlib/wnd/message_box.h"
 
 class QWidget;
 
