@@ -1,7 +1,7 @@
 #include "classicframe/shell/main_frame.h"
 
 #include "classicframe/shell/classic_program.h"
-#include "classlib/app/message_box.h"
+#include "classlib/wnd/message_box.h"
 #include "classlib/core/ctime.h"
 #include "classlib/core/ids.h"
 #include "classlib/core/wsprintf.h"

@@ -1,4 +1,4 @@
-#include "classlib/app/cwinapp.h"
+#include "classlib/app/cwinapp_internal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,8 +10,8 @@
 #include <QStandardPaths>
 #include <cstdio>
 
-#include "classlib/app/message_box.h"
-#include "classlib/app/modal_loop.h"
+#include "classlib/wnd/message_box.h"
+#include "classlib/wnd/modal_loop.h"
 #include "classlib/core/ids.h"
 #include "classlib/docview/cdoctemplate.h"
 #include "classlib/docview/cdocument.h"
@@ -57,6 +57,18 @@ QString Key(const char* section, const char* entry)
 CWinApp* AfxGetApp()
 {
     return g_app;
+}
+
+CWnd* AfxGetMainWnd()
+{
+    CWinApp* app = AfxGetApp();
+    return app ? app->m_pMainWnd : nullptr;
+}
+
+const char* AfxGetAppName()
+{
+    CWinApp* app = AfxGetApp();
+    return app ? app->m_pszAppName.c_str() : nullptr;
 }
 
 CWinApp::CWinApp(const char* lpszAppName) : m_pszAppName(lpszAppName ? lpszAppName : "")
@@ -229,9 +241,9 @@ void CWinApp::ShowVersion() const
     }
 }
 
-QPrinter* CWinApp::GetPrinter()
+CAppPrinter* CWinApp::GetPrinter()
 {
-    if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!m_printer) m_printer = std::make_unique<CAppPrinter>();
     return m_printer.get();
 }
 

@@ -11,7 +11,8 @@
 class CDocTemplate;
 class CDocument;
 class CWnd;
-class QPrinter;
+// The application's printer; a printer of the class library (cwinapp_internal.h).
+class CAppPrinter;
 
 // The application object: one static instance per program. The entry routine
 // (AfxWinMain) runs InitInstance, the message loop and ExitInstance.
@@ -62,7 +63,7 @@ public:
     BOOL Enable3dControls() { return TRUE; }
 
     // The printer that Print Setup chooses and printing uses.
-    QPrinter* GetPrinter();
+    CAppPrinter* GetPrinter();
 
     // Command handlers that programs name in their maps.
     void OnFileNew();
@@ -85,7 +86,7 @@ public:
 private:
     std::vector<CDocTemplate*> m_templates;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<CAppPrinter> m_printer;
 };
 
 CWinApp* AfxGetApp();

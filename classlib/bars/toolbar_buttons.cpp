@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "classlib/frame/cframewnd.h"
-#include "classlib/core/cmdui.h"
+#include "classlib/core/cmdui_internal.h"
 #include "classlib/res/resource_set.h"
 
 namespace {
@@ -103,7 +103,7 @@ void ToolBarButtons::Update(CCmdTarget* target) const
 {
     for (const Button& button : m_buttons) {
         if (button.id == 0) continue;
-        CCmdUI ui(button.id, button.action);
+        CActionCmdUI ui(button.id, button.action);
         ui.DoUpdate(target, TRUE);
     }
 }

@@ -1,36 +1,15 @@
 #include "classlib/core/cmdui.h"
 
-#include <QAction>
-#include <QActionGroup>
-
 #include "classlib/core/ccmdtarget.h"
 
-void CCmdUI::Enable(BOOL bOn)
+void CCmdUI::Enable(BOOL)
 {
-    if (m_pAction) m_pAction->setEnabled(bOn != FALSE);
     m_bEnableChanged = TRUE;
 }
 
-void CCmdUI::SetCheck(int nCheck)
-{
-    if (!m_pAction) return;
-    m_pAction->setCheckable(true);
-    m_pAction->setChecked(nCheck != 0);
-}
+void CCmdUI::SetCheck(int) {}
 
-void CCmdUI::SetRadio(BOOL bOn)
-{
-    if (!m_pAction) return;
-    // An exclusive group is what makes a menu draw the bullet; one group per
-    // item, which may be empty, keeps the items independent of each other.
-    if (!m_pAction->actionGroup()) {
-        auto* group = new QActionGroup(m_pAction);
-        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-        group->addAction(m_pAction);
-    }
-    m_pAction->setCheckable(true);
-    m_pAction->setChecked(bOn != FALSE);
-}
+void CCmdUI::SetRadio(BOOL) {}
 
 void CCmdUI::DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler)
 {

@@ -3,13 +3,12 @@
 #include "classlib/core/types.h"
 
 class CCmdTarget;
-class QAction;
 
 // The user-interface element of one command that an update handler sets:
 // a menu item or a tool-bar button.
 class CCmdUI {
 public:
-    explicit CCmdUI(UINT nID, QAction* action = nullptr) : m_nID(nID), m_pAction(action) {}
+    explicit CCmdUI(UINT nID) : m_nID(nID) {}
     virtual ~CCmdUI() = default;
 
     virtual void Enable(BOOL bOn = TRUE);
@@ -28,7 +27,4 @@ public:
     UINT m_nID;
     BOOL m_bEnableChanged = FALSE;
     BOOL m_bContinueRouting = FALSE;
-
-private:
-    QAction* m_pAction;
 };

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "classlib/app/modal_loop.h"
+#include "classlib/wnd/modal_loop.h"
 #include "classlib/dialogs/data_exchange_failure.h"
 #include "classlib/dialogs/ddx.h"
 #include "classlib/dialogs/dialog_font.h"

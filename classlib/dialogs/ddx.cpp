@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "classlib/app/message_box.h"
+#include "classlib/wnd/message_box_internal.h"
 #include "classlib/dialogs/cdialog.h"
 #include "classlib/dialogs/data_exchange_failure.h"
 #include "classlib/dialogs/number_text.h"

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "classlib/app/cwinapp.h"
-#include "classlib/app/message_box.h"
-#include "classlib/app/modal_loop.h"
+#include "classlib/wnd/message_box.h"
+#include "classlib/wnd/modal_loop.h"
 #include "classlib/core/ids.h"
 #include "classlib/core/regular_file.h"
 #include "classlib/docview/carchive.h"

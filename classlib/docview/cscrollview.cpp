@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
-#include "classlib/frame/frame_widgets.h"
+#include "classlib/docview/view_widgets.h"
 
 IMPLEMENT_DYNAMIC(CScrollView, CView)
 

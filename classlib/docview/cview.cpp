@@ -6,7 +6,7 @@
 #include "classlib/docview/cdoctemplate.h"
 #include "classlib/docview/cdocument.h"
 #include "classlib/frame/cframewnd.h"
-#include "classlib/frame/frame_widgets.h"
+#include "classlib/docview/view_widgets.h"
 #include "classlib/gdi/printer_dc.h"
 #include "classlib/docview/view_printing.h"
 

@@ -10,9 +10,9 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 
-#include "classlib/app/cwinapp.h"
-#include "classlib/app/message_box.h"
-#include "classlib/app/modal_loop.h"
+#include "classlib/app/cwinapp_internal.h"
+#include "classlib/wnd/message_box.h"
+#include "classlib/wnd/modal_loop.h"
 #include "classlib/docview/cdocument.h"
 #include "classlib/docview/cview.h"
 #include "classlib/wnd/cwnd.h"

@@ -12,7 +12,7 @@
 #include <QToolBar>
 
 #include "classlib/app/cwinapp.h"
-#include "classlib/app/modal_loop.h"
+#include "classlib/wnd/modal_loop.h"
 #include "classlib/bars/ccontrolbar.h"
 #include "classlib/core/cmdui.h"
 #include "classlib/core/ids.h"

@@ -9,7 +9,7 @@
 #include <QShortcut>
 
 #include "classlib/app/cwinapp.h"
-#include "classlib/core/cmdui.h"
+#include "classlib/core/cmdui_internal.h"
 #include "classlib/core/ids.h"
 #include "classlib/docview/cdocument.h"
 #include "classlib/frame/cmdichildwnd.h"
@@ -103,7 +103,7 @@ void FrameUi::UpdateMenu(QMenu* menu)
         const UINT id = AfxActionCommand(action);
         if (id == 0 || action->menu()) continue;
         if (id == ID_FILE_MRU_FIRST && !action->property(kListProperty).toBool()) continue;  // placeholder
-        CCmdUI ui(id, action);
+        CActionCmdUI ui(id, action);
         ui.DoUpdate(m_frame, TRUE);
     }
 }

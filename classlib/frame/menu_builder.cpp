@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "classlib/core/cmdui.h"
+#include "classlib/core/cmdui_internal.h"
 #include "classlib/res/resource_set.h"
 
 namespace {
@@ -62,7 +62,7 @@ void AfxUpdateMenuItems(QMenu* menu, CCmdTarget* target, BOOL bDisableIfNoHndler
         if (QMenu* sub = action->menu()) {
             AfxUpdateMenuItems(sub, target, bDisableIfNoHndler);
         } else if (const UINT id = AfxActionCommand(action); id != 0 && action->isEnabled()) {
-            CCmdUI ui(id, action);
+            CActionCmdUI ui(id, action);
             ui.DoUpdate(target, bDisableIfNoHndler);
         }
     }

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 
 #include "classlib/docview/cview.h"
-#include "classlib/frame/frame_widgets.h"
+#include "classlib/docview/view_widgets.h"
 #include "classlib/framex/messages_ex.h"
 #include "classlib/panes/context_menu.h"
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "classlib/app/modal_loop.h"
+#include "classlib/wnd/modal_loop.h"
 #include "classlib/frame/cmdichildwnd.h"
 #include "classlib/frame/cmdiframewnd.h"
 

@@ -1,4 +1,4 @@
-#include "classlib/panes/pane_popup.h"
+#include "classlib/panes/pane_popup_internal.h"
 
 #include <QAction>
 #include <QMenu>

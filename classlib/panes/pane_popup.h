@@ -3,7 +3,6 @@
 #include "classlib/core/types.h"
 
 class CWnd;
-class QMenu;
 
 // Shows the first pop-up of menu resource nMenuId at a screen point and
 // returns at once; the chosen command reaches pOwner as WM_COMMAND from the
@@ -11,6 +10,3 @@ class QMenu;
 // check states from pOwner's update handlers (items without one stay
 // enabled). FALSE when there is no such menu or no owner window.
 BOOL AfxShowPanePopupMenu(UINT nMenuId, CPoint point, CWnd* pOwner);
-
-// The pop-up shown last (class library and tests), nullptr before the first.
-QMenu* AfxLastPanePopupMenu();

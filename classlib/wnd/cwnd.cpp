@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "classlib/app/message_box.h"
+#include "classlib/wnd/message_box_internal.h"
 #include "classlib/gdi/cfont.h"
 #include "classlib/gdi/font_mapping.h"
 

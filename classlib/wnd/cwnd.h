@@ -124,3 +124,8 @@ private:
     CWnd* m_pOwner = nullptr;
     std::unique_ptr<CFont> m_font;
 };
+
+// The application's main window and title, nullptr without an application
+// object (the application object provides them).
+CWnd* AfxGetMainWnd();
+const char* AfxGetAppName();

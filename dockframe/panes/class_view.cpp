@@ -1,6 +1,6 @@
 #include "dockframe/panes/class_view.h"
 
-#include "classlib/app/message_box.h"
+#include "classlib/wnd/message_box.h"
 #include "classlib/panes/pane_popup.h"
 #include "dockframe/panes/high_color_icons.h"
 #include "dockframe/panes/tree_pane.h"

@@ -1,6 +1,6 @@
 #include "dockframe/panes/file_view.h"
 
-#include "classlib/app/message_box.h"
+#include "classlib/wnd/message_box.h"
 #include "classlib/core/ids.h"
 #include "classlib/framex/cwinappex.h"
 #include "dockframe/panes/high_color_icons.h"

@@ -1,6 +1,6 @@
 #include "dockframe/shell/dock_app.h"
 
-#include "classlib/app/message_box.h"
+#include "classlib/wnd/message_box.h"
 #include "classlib/core/ids.h"
 #include "classlib/docview/cdoctemplate.h"
 #include "classlib/framex/platform_services.h"

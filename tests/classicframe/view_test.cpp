@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "classlib/app/cwinapp_internal.h"
 #include "classlib/core/ids.h"
 #include "classlib/wnd/window_rect.h"
 #include "shell_fixture.h"

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
-#include "classlib/app/message_box.h"
+#include "classlib/wnd/message_box_internal.h"
 #include "classlib/docview/cdocument.h"
 #include "classlib/wnd/cwnd.h"
 

@@ -14,7 +14,7 @@
 #include "classlib/framex/cmdiframewndex.h"
 #include "classlib/panes/global_data.h"
 #include "classlib/panes/list_box_ex.h"
-#include "classlib/panes/pane_popup.h"
+#include "classlib/panes/pane_popup_internal.h"
 #include "classlib/wnd/client_dc.h"
 #include "dockframe/panes/output_wnd.h"
 #include "pane_fixture.h"

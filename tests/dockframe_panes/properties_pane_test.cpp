@@ -19,7 +19,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "classlib/core/cmdui.h"
+#include "classlib/core/cmdui_internal.h"
 #include "classlib/panes/colorref.h"
 #include "classlib/panes/pane_dc.h"
 #include "dockframe/panes/properties_wnd.h"
@@ -57,7 +57,7 @@ protected:
     std::pair<bool, bool> CommandState(UINT id)
     {
         QAction action;
-        CCmdUI ui(id, &action);
+        CActionCmdUI ui(id, &action);
         ui.DoUpdate(&pane, TRUE);
         return {action.isChecked(), action.isEnabled()};
     }

@@ -11,9 +11,9 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "classlib/core/cmdui.h"
+#include "classlib/core/cmdui_internal.h"
 #include "classlib/panes/pane_dc.h"
-#include "classlib/panes/pane_popup.h"
+#include "classlib/panes/pane_popup_internal.h"
 #include "dockframe/panes/class_view.h"
 #include "dockframe/panes/file_view.h"
 #include "dockframe/panes/high_color_icons.h"
@@ -212,7 +212,7 @@ TEST_F(TreePaneTest, SortChoiceMovesOnlyTheCheckMark)
         UINT checked = 0;
         for (UINT id = 145; id <= 148; ++id) {
             QAction action;
-            CCmdUI ui(id, &action);
+            CActionCmdUI ui(id, &action);
             ui.DoUpdate(&pane, FALSE);
             if (action.isChecked()) checked = checked ? 1 : id;  // 1: more than one mark
         }

@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "classlib/app/cwinapp_internal.h"
 #include "classlib/core/ids.h"
 #include "dock_fixture.h"
 

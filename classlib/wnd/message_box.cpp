@@ -1,11 +1,10 @@
-#include "classlib/app/message_box.h"
+#include "classlib/wnd/message_box_internal.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "classlib/app/cwinapp.h"
-#include "classlib/app/modal_loop.h"
 #include "classlib/wnd/cwnd.h"
+#include "classlib/wnd/modal_loop.h"
 
 namespace {
 
@@ -42,8 +41,8 @@ QMessageBox::Icon IconOf(UINT type)
 
 int AfxShowMessageBox(QWidget* parent, const char* text, const char* caption, UINT type)
 {
-    const CWinApp* app = AfxGetApp();
-    const QString title = QString::fromUtf8(caption ? caption : app ? app->m_pszAppName.c_str() : "");
+    const char* appName = AfxGetAppName();
+    const QString title = QString::fromUtf8(caption ? caption : appName ? appName : "");
     // Owned by the top-level window, which outlives every modal loop; a child
     // window could go while the box is open and take the box with it.
     QMessageBox box(IconOf(type), title, QString::fromUtf8(text), QMessageBox::NoButton,
@@ -65,7 +64,7 @@ int AfxShowMessageBox(QWidget* parent, const char* text, const char* caption, UI
 
 int AfxMessageBox(const char* text, UINT type, UINT)
 {
-    const CWinApp* app = AfxGetApp();
-    QWidget* parent = app && app->m_pMainWnd ? app->m_pMainWnd->GetWidget() : nullptr;
+    const CWnd* mainWnd = AfxGetMainWnd();
+    QWidget* parent = mainWnd ? mainWnd->GetWidget() : nullptr;
     return AfxShowMessageBox(parent, text, nullptr, type);
 }

@@ -1,13 +1,12 @@
-#include "classlib/app/modal_loop.h"
+#include "classlib/wnd/modal_loop.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
 #include <vector>
 
-#include "classlib/app/cwinapp.h"
-#include "classlib/app/test_probe.h"
 #include "classlib/wnd/cwnd.h"
+#include "classlib/wnd/test_probe.h"
 
 namespace {
 
@@ -19,9 +18,8 @@ bool g_quitRequested = false;
 void PostMainWindowClose()
 {
     QMetaObject::invokeMethod(qApp, [] {
-        CWinApp* app = AfxGetApp();
-        if (app && app->m_pMainWnd) {
-            app->m_pMainWnd->SendMessage(WM_CLOSE);
+        if (CWnd* mainWnd = AfxGetMainWnd()) {
+            mainWnd->SendMessage(WM_CLOSE);
         } else {
             QApplication::quit();
         }

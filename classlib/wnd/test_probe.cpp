@@ -1,4 +1,4 @@
-#include "classlib/app/test_probe.h"
+#include "classlib/wnd/test_probe.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -10,7 +10,6 @@
 #include <string>
 #include <unistd.h>
 
-#include "classlib/app/cwinapp.h"
 #include "classlib/wnd/cwnd.h"
 
 namespace {
@@ -50,8 +49,7 @@ void AfxProbeStart()
         Report("idle");
         if (command < 0) return;
         QMetaObject::invokeMethod(qApp, [command] {
-            CWinApp* app = AfxGetApp();
-            if (app && app->m_pMainWnd) app->m_pMainWnd->SendMessage(WM_COMMAND, static_cast<WPARAM>(command));
+            if (CWnd* mainWnd = AfxGetMainWnd()) mainWnd->SendMessage(WM_COMMAND, static_cast<WPARAM>(command));
             Report("ran " + std::to_string(command));
         }, Qt::QueuedConnection);
     });
