@@ -2,11 +2,37 @@
 
 #include "classlib/frame/cframewnd.h"
 
+#include <algorithm>
+#include <vector>
+
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
+
+namespace {
+
+std::vector<CControlBar*> g_windowBars;
+
+}  // namespace
 
 CControlBar::~CControlBar()
 {
     if (m_pDockSite) m_pDockSite->RemoveControlBar(this);
+    std::erase(g_windowBars, this);
+}
+
+void CControlBar::AttachToWindow(QWidget* widget, DWORD dwStyle)
+{
+    AttachWidget(widget);
+    m_dwStyle = dwStyle & 0xFFFF;
+    if (std::find(g_windowBars.begin(), g_windowBars.end(), this) == g_windowBars.end()) g_windowBars.push_back(this);
+}
+
+void CControlBar::UpdateWindowBars(CFrameWnd* pFrame, BOOL bDisableIfNoHndler)
+{
+    // A copy: an update handler may create or destroy a bar.
+    const std::vector<CControlBar*> bars = g_windowBars;
+    for (CControlBar* bar : bars) {
+        if (bar->GetWidget() && bar->GetTopLevelFrame() == pFrame) bar->OnUpdateCmdUI(pFrame, bDisableIfNoHndler);
+    }
 }
 
 void CControlBar::AttachToFrame(CFrameWnd* pFrame, QWidget* widget, DWORD dwStyle, UINT nID)

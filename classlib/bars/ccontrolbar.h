@@ -17,13 +17,19 @@ public:
     // Sides the bar may dock on (CBRS_ALIGN_* bits); 0 keeps it where it is.
     virtual void EnableDocking(DWORD dwDockStyle);
     DWORD GetDockingSides() const { return m_dwDockSides; }
-    // Brings the bar's buttons or panes up to date with the frame's route.
-    virtual void OnUpdateCmdUI(CFrameWnd* pTarget) = 0;
+    // Brings the bar's buttons or panes up to date with the frame's route;
+    // with bDisableIfNoHndler a command nobody handles is disabled.
+    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
+    // The idle pass of the bars that windows inside pFrame hold (pane bars).
+    static void UpdateWindowBars(CFrameWnd* pFrame, BOOL bDisableIfNoHndler);
 
 protected:
     CControlBar() = default;
     // Registers the bar with its frame once its widget exists.
     void AttachToFrame(CFrameWnd* pFrame, QWidget* widget, DWORD dwStyle, UINT nID);
+    // Registers the bar of a window that is not a frame (a pane's own bar),
+    // which the idle pass of its top-level frame reaches all the same.
+    void AttachToWindow(QWidget* widget, DWORD dwStyle);
 
     CFrameWnd* m_pDockSite = nullptr;
 

@@ -99,7 +99,7 @@ std::string CStatusBar::GetMessageText() const
     return m_panes.empty() ? std::string() : GetPaneText(0);
 }
 
-void CStatusBar::OnUpdateCmdUI(CFrameWnd*)
+void CStatusBar::OnUpdateCmdUI(CFrameWnd*, BOOL)
 {
     for (std::size_t i = 1; i < m_panes.size(); ++i) {
         const UINT id = m_panes[i].id;

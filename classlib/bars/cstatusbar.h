@@ -30,7 +30,7 @@ public:
     // Text of the message line: a prompt while one is shown, else pane 0's text.
     std::string GetMessageText() const;
 
-    void OnUpdateCmdUI(CFrameWnd* pTarget) override;
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
 private:
     struct Pane {

@@ -111,7 +111,7 @@ BOOL CToolBar::IsButtonChecked(int nIndex) const
     return m_buttons->IsChecked(nIndex);
 }
 
-void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget)
+void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 {
-    m_buttons->Update(pTarget);
+    m_buttons->Update(pTarget, bDisableIfNoHndler);
 }

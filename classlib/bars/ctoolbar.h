@@ -33,7 +33,7 @@ public:
     BOOL IsButtonEnabled(int nIndex) const;
     BOOL IsButtonChecked(int nIndex) const;
 
-    void OnUpdateCmdUI(CFrameWnd* pTarget) override;
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
 private:
     std::unique_ptr<class ToolBarButtons> m_buttons;

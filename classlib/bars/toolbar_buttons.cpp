@@ -6,6 +6,7 @@
 
 #include "classlib/frame/cframewnd.h"
 #include "classlib/core/cmdui_internal.h"
+#include "classlib/core/cobject.h"
 #include "classlib/res/resource_set.h"
 
 namespace {
@@ -24,8 +25,32 @@ QString StringPart(UINT id, bool tooltip)
 
 void ToolBarButtons::Clear()
 {
+    // The actions first: a button's widget may draw its object until it goes.
     for (const Button& button : m_buttons) delete button.action;
     m_buttons.clear();
+}
+
+QAction* ToolBarButtons::Action(int index) const
+{
+    return index >= 0 && index < Count() ? m_buttons[static_cast<std::size_t>(index)].action : nullptr;
+}
+
+void ToolBarButtons::ReplaceAction(int index, UINT id, QAction* action)
+{
+    Button& button = m_buttons.at(static_cast<std::size_t>(index));
+    delete button.action;
+    button.action = action;
+    button.id = id;
+}
+
+CObject* ToolBarButtons::Object(int index) const
+{
+    return index >= 0 && index < Count() ? m_buttons[static_cast<std::size_t>(index)].object.get() : nullptr;
+}
+
+void ToolBarButtons::SetObject(int index, std::shared_ptr<CObject> object)
+{
+    m_buttons.at(static_cast<std::size_t>(index)).object = std::move(object);
 }
 
 void ToolBarButtons::Add(QToolBar* bar, UINT id, const QPixmap* image, int imageIndex, QAction* before,
@@ -35,7 +60,7 @@ void ToolBarButtons::Add(QToolBar* bar, UINT id, const QPixmap* image, int image
         auto* separator = new QAction(bar);
         separator->setSeparator(true);
         bar->insertAction(before, separator);
-        m_buttons.push_back({0, -1, separator});
+        m_buttons.push_back({0, -1, separator, nullptr});
         return;
     }
     auto* action = new QAction(StringPart(id, true), bar);
@@ -44,7 +69,7 @@ void ToolBarButtons::Add(QToolBar* bar, UINT id, const QPixmap* image, int image
     if (image) action->setIcon(*image);
     QObject::connect(action, &QAction::triggered, bar, std::move(onPress));
     bar->insertAction(before, action);
-    m_buttons.push_back({id, imageIndex, action});
+    m_buttons.push_back({id, imageIndex, action, nullptr});
 }
 
 void ToolBarButtons::Insert(QToolBar* bar, int index, UINT id, const QPixmap* image, int imageIndex,
@@ -63,11 +88,6 @@ bool ToolBarButtons::Remove(int index)
     delete m_buttons[static_cast<std::size_t>(index)].action;
     m_buttons.erase(m_buttons.begin() + index);
     return true;
-}
-
-QAction* ToolBarButtons::Action(int index) const
-{
-    return index >= 0 && index < Count() ? m_buttons[static_cast<std::size_t>(index)].action : nullptr;
 }
 
 void ToolBarButtons::SetUserImage(int index, int userImage, const QPixmap& image)
@@ -99,12 +119,13 @@ void ToolBarButtons::ApplyStyle(DWORD barStyle) const
     }
 }
 
-void ToolBarButtons::Update(CCmdTarget* target) const
+void ToolBarButtons::Update(CCmdTarget* target, BOOL disableIfNoHandler) const
 {
     for (const Button& button : m_buttons) {
-        if (button.id == 0) continue;
+        // Separators, and drop-down buttons with no command of their own.
+        if (button.id == 0 || button.id == static_cast<UINT>(-1)) continue;
         CActionCmdUI ui(button.id, button.action);
-        ui.DoUpdate(target, TRUE);
+        ui.DoUpdate(target, disableIfNoHandler);
     }
 }
 

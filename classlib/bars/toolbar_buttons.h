@@ -6,11 +6,13 @@
 
 #include <QToolBar>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "classlib/core/types.h"
 
 class CCmdTarget;
+class CObject;
 class QAction;
 class QPixmap;
 
@@ -29,8 +31,6 @@ public:
                 QAction* last, std::function<void()> onPress);
     // Removes button index (and its action); FALSE when there is none.
     bool Remove(int index);
-    // The action of button index (nullptr past the end).
-    QAction* Action(int index) const;
     // Shows image as the button's picture; userImage is its number among the
     // user images (-1: the button's own image again, ownImage).
     void SetUserImage(int index, int userImage, const QPixmap& image);
@@ -38,8 +38,9 @@ public:
     void SetImageIndex(int index, int imageIndex);
     // Tooltips with CBRS_TOOLTIPS, status-bar prompts with CBRS_FLYBY.
     void ApplyStyle(DWORD barStyle) const;
-    // Asks target's route for the state of every button.
-    void Update(CCmdTarget* target) const;
+    // Asks target's route for the state of every button; with
+    // disableIfNoHandler a button whose command nobody handles is disabled.
+    void Update(CCmdTarget* target, BOOL disableIfNoHandler) const;
 
     int Count() const { return static_cast<int>(m_buttons.size()); }
     // Command id (0 for a separator or an index out of range).
@@ -49,11 +50,21 @@ public:
     BOOL IsEnabled(int index) const;
     BOOL IsChecked(int index) const;
 
+    // The button's action (nullptr out of range).
+    QAction* Action(int index) const;
+    // Puts action (already in the bar) in place of the button's action, which
+    // is deleted; the button now has command id.
+    void ReplaceAction(int index, UINT id, QAction* action);
+    // An object that the tool bar keeps with the button (nullptr when none).
+    CObject* Object(int index) const;
+    void SetObject(int index, std::shared_ptr<CObject> object);
+
 private:
     struct Button {
         UINT id;
         int image;
         QAction* action;
+        std::shared_ptr<CObject> object;
         int userImage = -1;
     };
     std::vector<Button> m_buttons;

@@ -1,6 +1,8 @@
 #include "classlib/core/cobject.h"
 
+#include <cstring>
 #include <new>
+#include <vector>
 #include <unordered_map>
 
 const CRuntimeClass CObject::classCObject = {"CObject", sizeof(CObject), 0xFFFF, nullptr, nullptr};
@@ -58,6 +60,32 @@ void CObject::AssertValid() const {}
 void CObject::Dump(CDumpContext& dc) const
 {
     dc << "a " << GetRuntimeClass()->m_lpszClassName << "\n";
+}
+
+void CObject::Serialize(CArchive&) {}
+
+namespace {
+
+std::vector<const CRuntimeClass*>& RegisteredClasses()
+{
+    static std::vector<const CRuntimeClass*> classes;
+    return classes;
+}
+
+}  // namespace
+
+AFX_CLASSINIT::AFX_CLASSINIT(const CRuntimeClass* pNewClass)
+{
+    if (pNewClass) RegisteredClasses().push_back(pNewClass);
+}
+
+const CRuntimeClass* CRuntimeClass::FromName(const char* lpszClassName)
+{
+    if (!lpszClassName) return nullptr;
+    for (const CRuntimeClass* c : RegisteredClasses()) {
+        if (std::strcmp(c->m_lpszClassName, lpszClassName) == 0) return c;
+    }
+    return nullptr;
 }
 
 bool CObject::IsKindOf(const CRuntimeClass* runtimeClass) const

@@ -7,6 +7,7 @@
 // Root of the class library's object hierarchy with run-time class records
 // and dynamic creation by record.
 
+class CArchive;
 class CObject;
 
 struct CRuntimeClass {
@@ -19,6 +20,13 @@ struct CRuntimeClass {
     // A new object of this class, or nullptr when the class is not dynamically creatable.
     CObject* CreateObject() const;
     bool IsDerivedFrom(const CRuntimeClass* base) const;
+    // The registered class of that name (AFX_CLASSINIT), nullptr when none is.
+    static const CRuntimeClass* FromName(const char* lpszClassName);
+};
+
+// Registers a run-time class by name, for reading its objects from an archive.
+struct AFX_CLASSINIT {
+    explicit AFX_CLASSINIT(const CRuntimeClass* pNewClass);
 };
 
 class CObject {
@@ -27,6 +35,8 @@ public:
     virtual const CRuntimeClass* GetRuntimeClass() const;
     virtual void AssertValid() const;
     virtual void Dump(CDumpContext& dc) const;
+    // Writes the object's data to the archive or reads it back.
+    virtual void Serialize(CArchive& ar);
 
     bool IsKindOf(const CRuntimeClass* runtimeClass) const;
 
@@ -45,6 +55,14 @@ protected:
 
 #define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
 
+// The object as a class_name when it is one (or derived), else nullptr.
+template <class T>
+T* AfxDynamicDownCast(const CRuntimeClass* runtimeClass, CObject* object)
+{
+    return object && object->IsKindOf(runtimeClass) ? static_cast<T*>(object) : nullptr;
+}
+#define DYNAMIC_DOWNCAST(class_name, object) (AfxDynamicDownCast<class_name>(RUNTIME_CLASS(class_name), (object)))
+
 #define DECLARE_DYNAMIC(class_name)                             \
 public:                                                         \
     static const CRuntimeClass class##class_name;               \
@@ -58,6 +76,21 @@ public:                                                         \
     const CRuntimeClass class_name::class##class_name = {                                     \
         #class_name, sizeof(class_name), schema, creator, RUNTIME_CLASS(base_class_name)};    \
     const CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
+
+// A serializable class: dynamically creatable, with a schema number and an
+// extraction operator that reads one of its objects from an archive.
+#define DECLARE_SERIAL(class_name)  \
+    DECLARE_DYNCREATE(class_name)   \
+    friend CArchive& operator>>(CArchive& ar, class_name*& pOb);
+
+#define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                                  \
+    CObject* class_name::CreateObject() { return new class_name; }                              \
+    IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject)      \
+    CArchive& operator>>(CArchive& ar, class_name*& pOb)                                        \
+    {                                                                                           \
+        pOb = static_cast<class_name*>(ar.ReadObject(RUNTIME_CLASS(class_name)));              \
+        return ar;                                                                              \
+    }
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
     IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, nullptr)

@@ -265,7 +265,8 @@ bool CFrameWnd::IsCommandEnabled(UINT nID)
 
 void CFrameWnd::OnIdleUpdateCmdUI()
 {
-    for (CControlBar* bar : m_controlBars) bar->OnUpdateCmdUI(this);
+    for (CControlBar* bar : m_controlBars) bar->OnUpdateCmdUI(this, TRUE);
+    CControlBar::UpdateWindowBars(this, TRUE);
 }
 
 void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible)

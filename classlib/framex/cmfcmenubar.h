@@ -17,7 +17,7 @@ public:
     void SetPaneStyle(DWORD dwStyle);
     DWORD GetPaneStyle() const { return GetBarStyle(); }
     void EnableDocking(DWORD dwDockStyle) override;
-    void OnUpdateCmdUI(CFrameWnd*) override {}
+    void OnUpdateCmdUI(CFrameWnd*, BOOL) override {}
 };
 
 constexpr UINT AFX_IDW_MENUBAR = 59398;

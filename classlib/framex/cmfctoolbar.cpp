@@ -8,10 +8,13 @@
 
 #include "classlib/bars/toolbar_buttons.h"
 #include "classlib/frame/cframewnd.h"
+#include "classlib/framex/cmfctoolbarbutton.h"
 #include "classlib/framex/command_images.h"
 #include "classlib/framex/command_names.h"
 #include "classlib/framex/toolbar_customizing.h"
+#include "classlib/framex/toolbar_button_widget.h"
 #include "classlib/framex/toolbar_images.h"
+#include "classlib/framex/toolbar_images_access.h"
 #include "classlib/panes/child_parent.h"
 #include "classlib/res/resource_image.h"
 #include "classlib/res/resource_set.h"
@@ -28,7 +31,11 @@ bool g_quickCustomization = false;
 
 }  // namespace
 
-CMFCToolBar::CMFCToolBar() : m_buttons(std::make_unique<ToolBarButtons>()) {}
+CMFCToolBar::CMFCToolBar()
+    : m_buttons(std::make_unique<ToolBarButtons>()), m_images(std::make_unique<CMFCToolBarImages>())
+{
+}
+
 CMFCToolBar::~CMFCToolBar() = default;
 
 BOOL CMFCToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
@@ -55,8 +62,7 @@ BOOL CMFCToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect rcBorde
     } else {
         // A pane's own bar: part of the pane, neither movable nor listed by the frame.
         bar->setMovable(false);
-        AttachWidget(bar);
-        SetBarStyle(dwStyle & 0xFFFF);
+        AttachToWindow(bar, dwStyle);
     }
     bar->setVisible((dwStyle & WS_VISIBLE) != 0);
     AfxRegisterToolBar(this, bar, frame && window);
@@ -72,6 +78,9 @@ BOOL CMFCToolBar::LoadToolBar(UINT uiResID, UINT, UINT, BOOL bLocked, UINT, UINT
     if (strip.isNull()) return FALSE;
     const std::vector<QPixmap> images = AfxCutImageStrip(strip, kImageWidth);
     if (!images.empty()) bar->setIconSize(images.front().size());
+    std::vector<QImage> ownImages;
+    for (const QPixmap& image : images) ownImages.push_back(image.toImage());
+    ToolBarImagesAccess::SetImages(*m_images, ownImages, kImageWidth);
 
     m_bLocked = bLocked;
     m_uiResID = uiResID;
@@ -95,7 +104,9 @@ BOOL CMFCToolBar::LoadToolBar(UINT uiResID, UINT, UINT, BOOL bLocked, UINT, UINT
 
 void CMFCToolBar::SendCommand(UINT nID)
 {
-    if (auto* frame = dynamic_cast<CFrameWnd*>(GetOwner())) {
+    CFrameWnd* frame = dynamic_cast<CFrameWnd*>(GetOwner());
+    if (!frame && m_bRouteCommandsViaFrame && GetOwner()) frame = GetOwner()->GetTopLevelFrame();
+    if (frame) {
         frame->PostCommand(nID);
         return;
     }
@@ -154,7 +165,41 @@ UINT CMFCToolBar::GetItemID(int nIndex) const
 
 int CMFCToolBar::GetItemImage(int nIndex) const
 {
+    if (const auto* button = dynamic_cast<const CMFCToolBarButton*>(m_buttons->Object(nIndex))) {
+        return button->GetImage();
+    }
     return m_buttons->Image(nIndex);
+}
+
+CMFCToolBarButton* CMFCToolBar::GetButton(int iIndex) const
+{
+    if (iIndex < 0 || iIndex >= m_buttons->Count()) return nullptr;
+    if (!m_buttons->Object(iIndex)) {
+        auto button = std::make_shared<CMFCToolBarButton>(m_buttons->Id(iIndex), m_buttons->Image(iIndex));
+        m_buttons->SetObject(iIndex, std::move(button));
+    }
+    return static_cast<CMFCToolBarButton*>(m_buttons->Object(iIndex));
+}
+
+int CMFCToolBar::ReplaceButton(UINT uiCmd, const CMFCToolBarButton& button, BOOL bAll)
+{
+    auto* bar = qobject_cast<QToolBar*>(GetWidget());
+    if (!bar) return 0;
+    int replaced = 0;
+    for (int i = 0; i < m_buttons->Count(); ++i) {
+        if (m_buttons->Id(i) != uiCmd || uiCmd == 0) continue;
+        std::shared_ptr<CObject> made(button.GetRuntimeClass()->CreateObject());
+        auto* copy = dynamic_cast<CMFCToolBarButton*>(made.get());
+        if (!copy) return replaced;
+        copy->CopyFrom(button);
+        auto* widget = new ToolBarButtonWidget(this, copy, m_images.get(), bar);
+        QAction* action = bar->insertWidget(m_buttons->Action(i), widget);
+        m_buttons->ReplaceAction(i, copy->m_nID, action);
+        m_buttons->SetObject(i, std::move(made));
+        ++replaced;
+        if (!bAll) break;
+    }
+    return replaced;
 }
 
 BOOL CMFCToolBar::IsButtonEnabled(int nIndex) const
@@ -167,9 +212,14 @@ BOOL CMFCToolBar::IsButtonChecked(int nIndex) const
     return m_buttons->IsChecked(nIndex);
 }
 
-void CMFCToolBar::OnUpdateCmdUI(CFrameWnd* pTarget)
+void CMFCToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 {
-    m_buttons->Update(pTarget);
+    UpdateButtons(pTarget, bDisableIfNoHndler);
+}
+
+void CMFCToolBar::UpdateButtons(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
+{
+    m_buttons->Update(pTarget, bDisableIfNoHndler);
 }
 
 int CMFCToolBar::InsertButton(UINT nID, int iInsertAt)
@@ -248,6 +298,11 @@ BOOL CMFCToolBar::AddToolBarForImageCollection(UINT uiResID, UINT uiBmpResID)
         ++next;
     }
     return TRUE;
+}
+
+CMFCToolBarImages* CMFCToolBar::GetImages()
+{
+    return &AfxGetSharedCommandImages();
 }
 
 BOOL CMFCToolBar::HasCommandImage(UINT nCmd)

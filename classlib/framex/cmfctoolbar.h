@@ -6,6 +6,7 @@
 #include "classlib/bars/ccontrolbar.h"
 #include "classlib/framex/clist.h"
 
+class CMFCToolBarButton;
 class CMFCToolBarImages;
 class QAction;
 class ToolBarButtons;
@@ -18,7 +19,7 @@ constexpr DWORD CBRS_HIDE_INPLACE = 0x0008;
 // The customisable tool bar: buttons from a tool-bar resource (command ids,
 // 0 a separator) with the images of its bitmap in order; an optional
 // customise button at the end. Its commands go to its owner: through the
-// frame's route when the owner is a frame, to the owner window itself otherwise.
+// route of the owner's frame unless routing via the frame is off, then to the owner itself.
 class CMFCToolBar : public CControlBar {
     DECLARE_DYNAMIC(CMFCToolBar)
 public:
@@ -39,6 +40,8 @@ public:
     DWORD GetPaneStyle() const { return GetBarStyle(); }
     void EnableDocking(DWORD dwDockStyle) override;
     BOOL IsLocked() const { return m_bLocked; }
+    // Off: the buttons' commands go to the owner window itself, not through its frame.
+    void SetRouteCommandsViaFrame(BOOL bValue) { m_bRouteCommandsViaFrame = bValue; }
     // The bar's size in its fixed layout (bStretch and bHorz as asked; the bar keeps its own shape).
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) const;
 
@@ -46,13 +49,19 @@ public:
     UINT GetItemID(int nIndex) const;
     // Image index of button nIndex in its bitmap (-1 for a separator).
     int GetItemImage(int nIndex) const;
+    // The button object at iIndex (nullptr out of range).
+    CMFCToolBarButton* GetButton(int iIndex) const;
+    // Puts a copy of button (of button's own run-time class) in place of the
+    // first button of command uiCmd, or of every one with bAll; returns how
+    // many were replaced.
+    int ReplaceButton(UINT uiCmd, const CMFCToolBarButton& button, BOOL bAll = FALSE);
     BOOL IsButtonEnabled(int nIndex) const;
     BOOL IsButtonChecked(int nIndex) const;
     // The customise button: its command (0 when there is none) and label.
     int GetCustomizeCommand() const { return m_customizeCmd; }
     std::string GetCustomizeText() const { return m_customizeText; }
 
-    void OnUpdateCmdUI(CFrameWnd* pTarget) override;
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
     // Customisation (refused on a locked bar). InsertButton returns the new
     // button's index, or -1.
@@ -73,6 +82,8 @@ public:
     // tool-bar window is made.
     static BOOL AddToolBarForImageCollection(UINT uiResID, UINT uiBmpResID = 0);
     static BOOL HasCommandImage(UINT nCmd);
+    // The images of every command, shared by all tool bars and menus.
+    static CMFCToolBarImages* GetImages();
 
     static CMFCToolBarImages* GetUserImages();
     // Makes a loaded collection the user images; FALSE for an empty one.
@@ -83,13 +94,20 @@ public:
     static void EnableQuickCustomization(BOOL bEnable = TRUE);
     static BOOL IsQuickCustomizationEnabled();
 
+protected:
+    // The command-update pass of the buttons with pTarget's route; a bar
+    // held by a pane passes its owner here so the pane's handlers decide.
+    void UpdateButtons(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
+
 private:
     void SendCommand(UINT nID);
 
     std::unique_ptr<ToolBarButtons> m_buttons;
+    std::unique_ptr<CMFCToolBarImages> m_images;  // the bar's own, from its bitmap
     QAction* m_customizeAction = nullptr;
     int m_customizeCmd = 0;
     std::string m_customizeText;
     BOOL m_bLocked = FALSE;
     UINT m_uiResID = 0;
+    BOOL m_bRouteCommandsViaFrame = TRUE;
 };

@@ -2,11 +2,17 @@
 
 #include "classlib/core/types.h"
 
+class CMFCToolBarImages;
 class QPixmap;
 
 // The image collection of the tool bars: the image of each command that a
-// loaded tool bar or AddToolBarForImageCollection brought in. Menus and tree
-// controls show these images next to their commands.
+// loaded tool bar or AddToolBarForImageCollection brought in, numbered in the
+// order the commands first came. Menus and tree controls show these images
+// next to their commands.
 void AfxSetCommandImage(UINT nCmd, const QPixmap& image);
 // The image of a command; a null pixmap when it has none.
 QPixmap AfxGetCommandImage(UINT nCmd);
+// The number of a command's image in the shared collection, -1 when it has none.
+int AfxGetCommandImageIndex(UINT nCmd);
+// The collection itself, every command image by its number.
+CMFCToolBarImages& AfxGetSharedCommandImages();

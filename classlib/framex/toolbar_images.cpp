@@ -2,10 +2,13 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <unistd.h>
 
 #include "classlib/core/regular_file.h"
 #include "classlib/framex/cmfctoolbar.h"
+#include "classlib/framex/toolbar_images_access.h"
+#include "classlib/gdi/painter_dc.h"
 
 CMFCToolBarImages::CMFCToolBarImages() = default;
 CMFCToolBarImages::~CMFCToolBarImages()
@@ -98,4 +101,61 @@ BOOL CMFCToolBarImages::Load(const char* lpszBmpFileName, DWORD nMaxFileSize)
     m_count = image->width() / m_size.cx;
     m_strip = std::move(image);
     return TRUE;
+}
+
+BOOL CMFCToolBarImages::PrepareDrawImage(CAfxDrawState& ds, CSize sizeImageDest, BOOL bFadeInactive)
+{
+    ds.sizeImage = m_size;
+    ds.sizeDest = sizeImageDest;
+    ds.bFadeInactive = bFadeInactive;
+    m_drawState = ds;
+    m_drawing = true;
+    return IsValid();
+}
+
+BOOL CMFCToolBarImages::Draw(CDC* pDC, int x, int y, int iImage, BOOL, BOOL bDisabled)
+{
+    auto* dc = dynamic_cast<CPainterDC*>(pDC);
+    if (!m_drawing || !dc || !m_strip || iImage < 0 || iImage >= m_count) return FALSE;
+    QImage image = m_strip->copy(iImage * m_size.cx, 0, m_size.cx, m_size.cy);
+    if (bDisabled) {
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        for (int row = 0; row < image.height(); ++row) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+            for (int col = 0; col < image.width(); ++col) {
+                const int grey = 128 + qGray(line[col]) / 2;
+                line[col] = qRgba(grey, grey, grey, qAlpha(line[col]));
+            }
+        }
+    }
+    const SIZE dest = m_drawState.sizeDest;
+    if (dest.cx > 0 && dest.cy > 0) {
+        dc->GetPainter().drawImage(QRect(x, y, dest.cx, dest.cy), image);
+    } else {
+        dc->GetPainter().drawImage(QPoint(x, y), image);
+    }
+    return TRUE;
+}
+
+void CMFCToolBarImages::EndDrawImage(CAfxDrawState&)
+{
+    m_drawing = false;
+}
+
+void ToolBarImagesAccess::SetImages(CMFCToolBarImages& collection, const std::vector<QImage>& images, int width)
+{
+    int height = 0;
+    for (const QImage& image : images) height = std::max(height, image.height());
+    collection.m_strip.reset();
+    collection.m_count = 0;
+    if (images.empty() || height == 0 || width <= 0) return;
+    auto strip = std::make_unique<QImage>(width * static_cast<int>(images.size()), height,
+                                          QImage::Format_ARGB32_Premultiplied);
+    strip->fill(Qt::transparent);
+    QPainter painter(strip.get());
+    for (std::size_t i = 0; i < images.size(); ++i) painter.drawImage(QPoint(width * static_cast<int>(i), 0), images[i]);
+    painter.end();
+    collection.m_strip = std::move(strip);
+    collection.m_size = SIZE{width, height};
+    collection.m_count = static_cast<int>(images.size());
 }

@@ -5,7 +5,15 @@
 
 #include "classlib/core/types.h"
 
+class CDC;
 class QImage;
+
+// What PrepareDrawImage sets up for the Draw calls up to EndDrawImage.
+struct CAfxDrawState {
+    SIZE sizeImage{0, 0};
+    SIZE sizeDest{0, 0};
+    BOOL bFadeInactive = FALSE;
+};
 
 // A strip of button images of one size side by side, loaded from a bitmap
 // file. The file is untrusted input: a missing, oversized or malformed file
@@ -33,7 +41,19 @@ public:
     // The strip (null when empty).
     const QImage* GetStrip() const { return m_strip.get(); }
 
+    // Drawing: PrepareDrawImage, any number of Draw calls, EndDrawImage. A
+    // destination size of 0 x 0 draws the images at their own size.
+    BOOL PrepareDrawImage(CAfxDrawState& ds, CSize sizeImageDest = CSize(0, 0), BOOL bFadeInactive = FALSE);
+    // Image iImage with its top left at (x, y); greyed when bDisabled.
+    // FALSE when there is no such image or nothing is prepared.
+    BOOL Draw(CDC* pDC, int x, int y, int iImage, BOOL bHilite = FALSE, BOOL bDisabled = FALSE);
+    void EndDrawImage(CAfxDrawState& ds);
+
 private:
+    friend class ToolBarImagesAccess;  // the class library fills collections of its own
+    CAfxDrawState m_drawState;
+    bool m_drawing = false;
+
     std::unique_ptr<QImage> m_strip;
     SIZE m_size{16, 15};
     int m_count = 0;

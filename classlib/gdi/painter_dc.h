@@ -16,6 +16,9 @@ public:
     explicit CPainterDC(QPainter& painter);
     ~CPainterDC() override;
 
+    // The painter, for the class library's own drawing of images.
+    QPainter& GetPainter() const { return m_painter; }
+
 protected:
     void DoRectangle(int left, int top, int right, int bottom) override;
     void DoLineTo(int fromX, int fromY, int toX, int toY) override;

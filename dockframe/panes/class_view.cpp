@@ -1,10 +1,37 @@
 #include "dockframe/panes/class_view.h"
 
 #include "classlib/wnd/message_box.h"
+#include "classlib/docview/carchive.h"
+#include "classlib/frame/cmenu.h"
+#include "classlib/framex/command_manager.h"
+#include "classlib/framex/toolbar_images.h"
 #include "classlib/panes/pane_popup.h"
 #include "dockframe/panes/high_color_icons.h"
 #include "dockframe/panes/tree_pane.h"
 #include "resources/dock/dock_ids.h"
+
+IMPLEMENT_SERIAL(CClassViewMenuButton, CMFCToolBarMenuButton, 1)
+
+// Readable from an archive from the program's start on.
+static const AFX_CLASSINIT RegisterClassViewMenuButtonClass(RUNTIME_CLASS(CClassViewMenuButton));
+
+CClassViewMenuButton::CClassViewMenuButton(HMENU hMenu)
+    : CMFCToolBarMenuButton(static_cast<UINT>(-1), hMenu, -1, nullptr, FALSE)
+{
+}
+
+CClassViewMenuButton::~CClassViewMenuButton() = default;
+
+void CClassViewMenuButton::OnDraw(CDC* pDC, const CRect& rect, CMFCToolBarImages* /*pImages*/, BOOL bHorz,
+                                  BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons)
+{
+    CMFCToolBarImages* pImages = CMFCToolBar::GetImages();
+    CAfxDrawState ds;
+    pImages->PrepareDrawImage(ds, CSize(0, 0), FALSE);
+    CMFCToolBarMenuButton::OnDraw(pDC, rect, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
+                                  bGrayDisabledButtons);
+    pImages->EndDrawImage(ds);
+}
 
 BEGIN_MESSAGE_MAP(CClassView, CDockablePane)
     ON_WM_CREATE()
@@ -45,7 +72,20 @@ int CClassView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
     m_toolBar.SetPaneStyle(m_toolBar.GetPaneStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
     m_toolBar.SetPaneStyle(m_toolBar.GetPaneStyle() & 0xFFBFF0FB);
-    // The tool bar's owner is this pane, so its commands come here, not through the frame.
+    m_toolBar.SetOwner(this);
+    m_toolBar.SetRouteCommandsViaFrame(FALSE);
+
+    CMenu menuSort;
+    menuSort.LoadMenu(IDR_SORT);
+    CMenu* sortPopup = menuSort.GetSubMenu(0);
+    m_toolBar.ReplaceButton(ID_SORT_MENU, CClassViewMenuButton(sortPopup ? sortPopup->GetSafeHmenu() : nullptr));
+
+    if (auto* pButton = DYNAMIC_DOWNCAST(CClassViewMenuButton, m_toolBar.GetButton(0))) {
+        pButton->m_bText = FALSE;
+        pButton->m_bImage = TRUE;
+        pButton->SetImage(GetCmdMgr()->GetCmdImage(m_currentSort, FALSE));
+        pButton->SetMessageWnd(this);
+    }
 
     FillSampleClasses();
     return 0;
@@ -110,8 +150,11 @@ void CClassView::OnSelectSort(UINT id)
 {
     if (m_currentSort == id) return;
     m_currentSort = id;
-    m_toolBar.Invalidate();
-    m_toolBar.UpdateWindow();
+    if (auto* pButton = DYNAMIC_DOWNCAST(CClassViewMenuButton, m_toolBar.GetButton(0))) {
+        pButton->SetImage(GetCmdMgr()->GetCmdImage(id, FALSE));
+        m_toolBar.Invalidate();
+        m_toolBar.UpdateWindow();
+    }
 }
 
 void CClassView::OnUpdateSelectSort(CCmdUI* pCmdUI)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classlib/framex/cmfctoolbar.h"
+#include "classlib/framex/cmfctoolbarbutton.h"
 #include "classlib/panes/cdockablepane.h"
 #include "classlib/panes/cimagelist.h"
 #include "dockframe/panes/view_tree.h"
@@ -11,11 +12,29 @@ class CClassToolBar : public CMFCToolBar {
 public:
     CClassToolBar() = default;
     ~CClassToolBar() override = default;
+    // The buttons take their state from the owner pane's handlers.
+    void OnUpdateCmdUI(CFrameWnd* /*pTarget*/, BOOL bDisableIfNoHndler) override
+    {
+        UpdateButtons(GetOwner(), bDisableIfNoHndler);
+    }
     virtual BOOL AllowShowOnList() const { return FALSE; }
 };
 
+// The sort button: drops down the sort menu and shows the image of the
+// current sort command, taken from the shared command images.
+class CClassViewMenuButton : public CMFCToolBarMenuButton {
+    DECLARE_SERIAL(CClassViewMenuButton)
+public:
+    explicit CClassViewMenuButton(HMENU hMenu = nullptr);
+    ~CClassViewMenuButton() override;
+    void OnDraw(CDC* pDC, const CRect& rect, CMFCToolBarImages* pImages, BOOL bHorz = TRUE,
+                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
+                BOOL bGrayDisabledButtons = TRUE) override;
+};
+
 // The class-view pane: a sort and new-folder tool bar above a fixed sample
-// class tree. The sort choice (145 to 148) shows only in the check marks.
+// class tree. The sort choice (145 to 148) shows only in the sort button's
+// image and the check marks.
 class CClassView : public CDockablePane {
 public:
     CClassView();

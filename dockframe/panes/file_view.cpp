@@ -45,7 +45,8 @@ int CFileView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
     m_toolBar.SetPaneStyle(m_toolBar.GetPaneStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
     m_toolBar.SetPaneStyle(m_toolBar.GetPaneStyle() & 0xFFBFF0FB);
-    // The tool bar's owner is this pane, so its commands come here, not through the frame.
+    m_toolBar.SetOwner(this);
+    m_toolBar.SetRouteCommandsViaFrame(FALSE);
 
     FillSampleFiles();
     AdjustLayout();

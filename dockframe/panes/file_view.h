@@ -11,6 +11,11 @@ class CFileViewToolBar : public CMFCToolBar {
 public:
     CFileViewToolBar() = default;
     ~CFileViewToolBar() override = default;
+    // The buttons take their state from the owner pane's handlers.
+    void OnUpdateCmdUI(CFrameWnd* /*pTarget*/, BOOL bDisableIfNoHndler) override
+    {
+        UpdateButtons(GetOwner(), bDisableIfNoHndler);
+    }
     virtual BOOL AllowShowOnList() const { return FALSE; }
 };
 

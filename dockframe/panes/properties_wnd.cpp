@@ -69,7 +69,8 @@ int CPropertiesWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     // The buttons take the images of their resource (184 under the high-colour flag).
     m_toolBar.SetPaneStyle(m_toolBar.GetPaneStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
     m_toolBar.SetPaneStyle(m_toolBar.GetPaneStyle() & 0xFFBFF0FB);
-    // The tool bar's owner is this pane, so its commands come here, not through the frame.
+    m_toolBar.SetOwner(this);
+    m_toolBar.SetRouteCommandsViaFrame(FALSE);
 
     AdjustLayout();
     return 0;

@@ -12,6 +12,11 @@ class CPropertiesToolBar : public CMFCToolBar {
 public:
     CPropertiesToolBar() = default;
     ~CPropertiesToolBar() override = default;
+    // The buttons take their state from the owner pane's handlers.
+    void OnUpdateCmdUI(CFrameWnd* /*pTarget*/, BOOL bDisableIfNoHndler) override
+    {
+        UpdateButtons(GetOwner(), bDisableIfNoHndler);
+    }
     virtual BOOL AllowShowOnList() const { return FALSE; }
 };
 

@@ -34,8 +34,8 @@ TEST_F(BarsTest, MainToolBarHasTheTenSlotsOfToolBar129)
 
 TEST_F(BarsTest, ButtonAndMenuImagesHaveTransparentBackgrounds)
 {
-    auto firstButton = [](CMFCToolBar& bar) {
-        return static_cast<QToolBar*>(bar.GetWidget())->actions()[0]->icon().pixmap(QSize(16, 15)).toImage();
+    auto firstButton = [](CMFCToolBar& bar, int index = 0) {
+        return static_cast<QToolBar*>(bar.GetWidget())->actions()[index]->icon().pixmap(QSize(16, 15)).toImage();
     };
     QAction* fileNew = ItemWithText(OpenMenu({"ファイル(&F)"}), "新規作成(&N)\tCtrl+N");
     ASSERT_NE(fileNew, nullptr);
@@ -47,7 +47,7 @@ TEST_F(BarsTest, ButtonAndMenuImagesHaveTransparentBackgrounds)
     for (const Case& c : {Case{"main tool bar", firstButton(Frame().ToolBar())},
                           Case{"properties pane", firstButton(Frame().PropertiesPane().GetToolBar())},
                           Case{"file view pane", firstButton(Frame().FileView().GetToolBar())},
-                          Case{"class view pane", firstButton(Frame().ClassView().GetToolBar())},
+                          Case{"class view pane", firstButton(Frame().ClassView().GetToolBar(), 1)},  // 0: the sort menu
                           Case{"File menu", menuImage}}) {
         ASSERT_FALSE(c.image.isNull()) << c.where;
         EXPECT_EQ(qAlpha(c.image.pixel(0, 0)), 0) << c.where;  // grey or magenta in the strip
