@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QSpinBox>
 #include <QToolButton>
@@ -25,15 +26,24 @@ namespace {
 // dragged with the mouse (the header is usually hidden).
 class GridTree : public QTreeWidget {
 public:
-    GridTree(QWidget* parent, std::function<void(int)> dividerMoved)
-        : QTreeWidget(parent), m_dividerMoved(std::move(dividerMoved))
+    explicit GridTree(QWidget* parent) : QTreeWidget(parent) { viewport()->setMouseTracking(true); }
+
+    // Until the user drags the divider, the name column shows every name of the
+    // rows shown, as far as it leaves the values a third of the width.
+    void FitNameColumn()
     {
-        viewport()->setMouseTracking(true);
+        if (m_dividerDragged) return;
+        const int names = sizeHintForColumn(0) + 8;
+        const int room = viewport()->width() * 2 / 3;
+        header()->resizeSection(0, room > 0 ? std::min(names, room) : names);
     }
-    // The width that shows every name of the rows shown without cutting it.
-    int NameColumnHint() const { return sizeHintForColumn(0) + 8; }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QTreeWidget::resizeEvent(event);
+        FitNameColumn();
+    }
     void mousePressEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton && OnDivider(event->position().toPoint())) {
@@ -50,7 +60,7 @@ protected:
             const int width = std::clamp(pos.x() + horizontalOffset(), kMinColumn,
                                          std::max(kMinColumn, viewport()->width() - kMinColumn));
             header()->resizeSection(0, width);
-            m_dividerMoved(width);
+            m_dividerDragged = true;
             return;
         }
         if (OnDivider(pos)) viewport()->setCursor(Qt::SplitHCursor);
@@ -73,8 +83,8 @@ private:
         return pos.x() >= divider - 4 && pos.x() <= divider + 1;
     }
 
-    std::function<void(int)> m_dividerMoved;
     bool m_dragging = false;
+    bool m_dividerDragged = false;
 };
 
 }  // namespace
@@ -209,7 +219,7 @@ BOOL CMFCPropertyGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParent
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* tree = new GridTree(box, [this](int) { m_leftColumnDragged = true; });
+    auto* tree = new GridTree(box);
     tree->setColumnCount(2);
     tree->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     tree->setHeaderLabels({QString::fromStdString(m_strLeftColumn), QString::fromStdString(m_strRightColumn)});
@@ -392,8 +402,7 @@ void CMFCPropertyGridCtrl::Rebuild()
         for (const auto& prop : m_props) add(prop.get(), nullptr);
     }
     if (currentItem) tree->setCurrentItem(currentItem);
-    // Until the user drags the divider, the name column is as wide as the widest name shown.
-    if (!m_leftColumnDragged) tree->header()->resizeSection(0, tree->NameColumnHint());
+    tree->FitNameColumn();
     if (focused) {
         if (QWidget* editor = GetValueEditor(focused)) editor->setFocus(Qt::OtherFocusReason);
     }

@@ -74,7 +74,6 @@ private:
     BOOL m_bVSDotNetLook = FALSE;
     BOOL m_bMarkModified = FALSE;
     BOOL m_bAlphabeticMode = FALSE;
-    bool m_leftColumnDragged = false;
     bool m_rebuilding = false;
     bool m_rebuildPending = false;
 };

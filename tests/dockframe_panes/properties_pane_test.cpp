@@ -527,7 +527,13 @@ TEST_F(PropertiesPaneTest, NameColumnFitsTheNamesAndFollowsTheDividerDrag)
     CMFCPropertyGridCtrl& grid = pane.GetGrid();
     auto* tree = grid.GetWidget()->findChild<QTreeWidget*>();
     ASSERT_NE(tree, nullptr);
-    // The longest name, one level down, is not cut.
+    // In a narrow pane the values keep a third of the width.
+    pane.GetClientWidget()->setFixedSize(200, 500);
+    ProcessEvents();
+    EXPECT_LE(grid.GetLeftColumnWidth(), tree->viewport()->width() * 2 / 3);
+    // With room, the longest name, one level down, is not cut.
+    pane.GetClientWidget()->setFixedSize(400, 500);
+    ProcessEvents();
     const QFontMetrics metrics(tree->font());
     const int longest = metrics.horizontalAdvance(QStringLiteral("システム フォントを使用する"));
     EXPECT_GE(grid.GetLeftColumnWidth(), longest + 2 * tree->indentation());
