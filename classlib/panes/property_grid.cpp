@@ -1,4 +1,5 @@
 #include "classlib/panes/property_grid.h"
+#include "classlib/panes/property_grid_internal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -404,7 +405,7 @@ void CMFCPropertyGridCtrl::Rebuild()
     if (currentItem) tree->setCurrentItem(currentItem);
     tree->FitNameColumn();
     if (focused) {
-        if (QWidget* editor = GetValueEditor(focused)) editor->setFocus(Qt::OtherFocusReason);
+        if (QWidget* editor = PropertyGridInternal::ValueEditor(*this, focused)) editor->setFocus(Qt::OtherFocusReason);
     }
     m_rebuilding = false;
 }
@@ -447,10 +448,10 @@ int CMFCPropertyGridCtrl::GetLeftColumnWidth() const
     return m_widgets->tree && GetWidget() ? m_widgets->tree->header()->sectionSize(0) : 0;
 }
 
-QWidget* CMFCPropertyGridCtrl::GetValueEditor(const CMFCPropertyGridProperty* pProp) const
+QWidget* PropertyGridInternal::ValueEditor(const CMFCPropertyGridCtrl& grid, const CMFCPropertyGridProperty* pProp)
 {
-    QTreeWidget* tree = m_widgets->tree;
-    if (!tree || !GetWidget()) return nullptr;
+    QTreeWidget* tree = grid.m_widgets->tree;
+    if (!tree || !grid.GetWidget()) return nullptr;
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         if (PropertyOf(*it) == pProp) return tree->itemWidget(*it, 1);
     }

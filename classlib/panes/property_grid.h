@@ -54,14 +54,12 @@ public:
     std::string GetDescriptionText() const;
     // The width of the name column; the user changes it by dragging the divider.
     int GetLeftColumnWidth() const;
-    // The widget in the value cell of pProp (combo box, spin box, button row), nullptr when none.
-    QWidget* GetValueEditor(const CMFCPropertyGridProperty* pProp) const;
-
     // A property reports a change of its value, state or sub-items; the rows
     // follow from the message loop.
     void PropertyChanged();
 
 private:
+    friend struct PropertyGridInternal;
     struct Widgets;
     void Rebuild();
 

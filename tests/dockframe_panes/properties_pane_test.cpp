@@ -22,6 +22,7 @@
 #include "classlib/core/cmdui_internal.h"
 #include "classlib/panes/colorref.h"
 #include "classlib/panes/pane_dc.h"
+#include "classlib/panes/property_grid_internal.h"
 #include "dockframe/panes/properties_wnd.h"
 #include "pane_fixture.h"
 
@@ -476,14 +477,14 @@ TEST_F(PropertiesPaneTest, ModifiedComboAndSpinValuesAreBold)
     CMFCPropertyGridCtrl& grid = pane.GetGrid();
     for (const CMFCPropertyGridCtrl::ShownRow& row : grid.GetShownRows()) EXPECT_FALSE(row.bold) << row.name;
 
-    auto* border = qobject_cast<QComboBox*>(grid.GetValueEditor(&Prop("罫線")));
+    auto* border = qobject_cast<QComboBox*>(PropertyGridInternal::ValueEditor(grid, &Prop("罫線")));
     ASSERT_NE(border, nullptr);
     border->setCurrentText(QStringLiteral("なし"));
-    auto* showBold = qobject_cast<QComboBox*>(grid.GetValueEditor(&Prop("3D 表示")));
+    auto* showBold = qobject_cast<QComboBox*>(PropertyGridInternal::ValueEditor(grid, &Prop("3D 表示")));
     ASSERT_NE(showBold, nullptr);
     showBold->setCurrentText(QStringLiteral("True"));
     ProcessEvents();
-    auto* height = qobject_cast<QSpinBox*>(grid.GetValueEditor(&Prop("高さ")));
+    auto* height = qobject_cast<QSpinBox*>(PropertyGridInternal::ValueEditor(grid, &Prop("高さ")));
     ASSERT_NE(height, nullptr);
     height->setValue(120);
     ProcessEvents();
@@ -493,7 +494,7 @@ TEST_F(PropertiesPaneTest, ModifiedComboAndSpinValuesAreBold)
     EXPECT_EQ(RowOf(grid, "罫線").value, "なし");
     EXPECT_EQ(RowOf(grid, "高さ").value, "120");
     // The editor itself draws the value bold.
-    EXPECT_TRUE(grid.GetValueEditor(&Prop("罫線"))->font().bold());
+    EXPECT_TRUE(PropertyGridInternal::ValueEditor(grid, &Prop("罫線"))->font().bold());
 }
 
 TEST_F(PropertiesPaneTest, SpinEditorsKeepTheirRange)
@@ -503,7 +504,7 @@ TEST_F(PropertiesPaneTest, SpinEditorsKeepTheirRange)
         int min, max;
     };
     for (const Case c : {Case{"高さ", 50, 300}, Case{"幅", 50, 200}}) {
-        auto* spin = qobject_cast<QSpinBox*>(pane.GetGrid().GetValueEditor(&Prop(c.name)));
+        auto* spin = qobject_cast<QSpinBox*>(PropertyGridInternal::ValueEditor(pane.GetGrid(), &Prop(c.name)));
         ASSERT_NE(spin, nullptr) << c.name;
         EXPECT_EQ(spin->minimum(), c.min);
         EXPECT_EQ(spin->maximum(), c.max);
@@ -515,7 +516,7 @@ TEST_F(PropertiesPaneTest, SpinEditorsKeepTheirRange)
         EXPECT_GE(Prop(c.name).GetValue().LongValue(), c.min) << c.name;
         EXPECT_LE(Prop(c.name).GetValue().LongValue(), c.max) << c.name;
         // Stepping stops at the ends.
-        spin = qobject_cast<QSpinBox*>(pane.GetGrid().GetValueEditor(&Prop(c.name)));
+        spin = qobject_cast<QSpinBox*>(PropertyGridInternal::ValueEditor(pane.GetGrid(), &Prop(c.name)));
         for (int i = 0; i < 400; ++i) spin->stepDown();
         ProcessEvents();
         EXPECT_EQ(Prop(c.name).GetValue().LongValue(), c.min) << c.name;
