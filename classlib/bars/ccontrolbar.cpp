@@ -19,9 +19,8 @@ CControlBar::~CControlBar()
     std::erase(g_windowBars, this);
 }
 
-void CControlBar::AttachToWindow(QWidget* widget, DWORD dwStyle)
+void CControlBar::AttachToWindow(DWORD dwStyle)
 {
-    AttachWidget(widget);
     m_dwStyle = dwStyle & 0xFFFF;
     if (std::find(g_windowBars.begin(), g_windowBars.end(), this) == g_windowBars.end()) g_windowBars.push_back(this);
 }
@@ -35,12 +34,11 @@ void CControlBar::UpdateWindowBars(CFrameWnd* pFrame, BOOL bDisableIfNoHndler)
     }
 }
 
-void CControlBar::AttachToFrame(CFrameWnd* pFrame, QWidget* widget, DWORD dwStyle, UINT nID)
+void CControlBar::AttachToFrame(CFrameWnd* pFrame, DWORD dwStyle, UINT nID)
 {
     m_pDockSite = pFrame;
     m_nID = nID;
     m_dwStyle = dwStyle & 0xFFFF;  // the bar-style bits; the window bits stay with the window
-    AttachWidget(widget);
     pFrame->AddControlBar(this);
 }
 

@@ -25,11 +25,12 @@ public:
 
 protected:
     CControlBar() = default;
-    // Registers the bar with its frame once its widget exists.
-    void AttachToFrame(CFrameWnd* pFrame, QWidget* widget, DWORD dwStyle, UINT nID);
+    // Registers the bar with its frame once its widget is attached.
+    void AttachToFrame(CFrameWnd* pFrame, DWORD dwStyle, UINT nID);
     // Registers the bar of a window that is not a frame (a pane's own bar),
-    // which the idle pass of its top-level frame reaches all the same.
-    void AttachToWindow(QWidget* widget, DWORD dwStyle);
+    // once its widget is attached; the idle pass of its top-level frame
+    // reaches it all the same.
+    void AttachToWindow(DWORD dwStyle);
 
     CFrameWnd* m_pDockSite = nullptr;
 

@@ -28,7 +28,8 @@ BOOL CStatusBar::Create(CFrameWnd* pParentWnd, DWORD dwStyle, UINT nID)
     auto* bar = new QStatusBar(window);
     bar->setObjectName(QStringLiteral("afx_statusbar_%1").arg(nID));
     window->setStatusBar(bar);
-    AttachToFrame(pParentWnd, bar, dwStyle, nID);
+    AttachWidget(bar);
+    AttachToFrame(pParentWnd, dwStyle, nID);
     bar->setVisible((dwStyle & WS_VISIBLE) != 0);
     return TRUE;
 }

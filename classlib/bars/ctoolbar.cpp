@@ -32,7 +32,8 @@ BOOL CToolBar::Create(CFrameWnd* pParentWnd, DWORD dwStyle, UINT nID)
     bar->setFloatable(false);
     bar->setAllowedAreas(Qt::TopToolBarArea);
     window->addToolBar(Qt::TopToolBarArea, bar);
-    AttachToFrame(pParentWnd, bar, dwStyle, nID);
+    AttachWidget(bar);
+    AttachToFrame(pParentWnd, dwStyle, nID);
     bar->setVisible((dwStyle & WS_VISIBLE) != 0);
     return TRUE;
 }

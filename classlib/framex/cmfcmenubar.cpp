@@ -40,7 +40,8 @@ BOOL CMFCMenuBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
     // A row of its own: the tool bars of its side follow on the next rows.
     window->addToolBar(area, bar);
     window->addToolBarBreak(area);
-    AttachToFrame(frame, bar, dwStyle, nID);
+    AttachWidget(bar);
+    AttachToFrame(frame, dwStyle, nID);
     SetPaneStyle(GetBarStyle());
     bar->setVisible((dwStyle & WS_VISIBLE) != 0);
     return TRUE;

@@ -58,11 +58,13 @@ BOOL CMFCToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect rcBorde
         bar->setMovable((dwStyle & CBRS_GRIPPER) != 0);
         bar->setAllowedAreas(Qt::TopToolBarArea);
         window->addToolBar(Qt::TopToolBarArea, bar);
-        AttachToFrame(frame, bar, dwStyle, nID);
+        AttachWidget(bar);
+        AttachToFrame(frame, dwStyle, nID);
     } else {
         // A pane's own bar: part of the pane, neither movable nor listed by the frame.
         bar->setMovable(false);
-        AttachToWindow(bar, dwStyle);
+        AttachWidget(bar);
+        AttachToWindow(dwStyle);
     }
     bar->setVisible((dwStyle & WS_VISIBLE) != 0);
     AfxRegisterToolBar(this, bar, frame && window);
