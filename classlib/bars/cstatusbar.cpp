@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
+#include <vector>
 
 #include "classlib/bars/key_locks.h"
 #include "classlib/core/ids.h"
@@ -21,6 +22,24 @@ std::string StringOf(UINT id)
 
 }  // namespace
 
+struct CStatusBar::Impl {
+    struct Pane {
+        UINT id;
+        UINT style;
+        QLabel* label;
+    };
+    std::vector<Pane> panes;
+};
+
+CStatusBar::CStatusBar() : m_impl(std::make_unique<Impl>()) {}
+
+CStatusBar::~CStatusBar() = default;
+
+int CStatusBar::GetCount() const
+{
+    return static_cast<int>(m_impl->panes.size());
+}
+
 BOOL CStatusBar::Create(CFrameWnd* pParentWnd, DWORD dwStyle, UINT nID)
 {
     auto* window = dynamic_cast<QMainWindow*>(pParentWnd->GetWidget());
@@ -38,15 +57,15 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
 {
     auto* bar = dynamic_cast<QStatusBar*>(GetWidget());
     if (!bar || nIDCount < 1) return FALSE;
-    for (const Pane& pane : m_panes) delete pane.label;
-    m_panes.clear();
+    for (const Impl::Pane& pane : m_impl->panes) delete pane.label;
+    m_impl->panes.clear();
     for (int i = 0; i < nIDCount; ++i) {
         const UINT id = lpIDArray[i];
         auto* label = new QLabel(bar);
         if (i == 0) {
             label->setText(QString::fromStdString(StringOf(AFX_IDS_IDLEMESSAGE)));
             bar->addWidget(label, 1);
-            m_panes.push_back({id, SBPS_NOBORDERS | SBPS_STRETCH, label});
+            m_impl->panes.push_back({id, SBPS_NOBORDERS | SBPS_STRETCH, label});
             continue;
         }
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -56,14 +75,14 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
             label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 2 * label->frameWidth() + 6);
         }
         bar->addPermanentWidget(label);
-        m_panes.push_back({id, SBPS_NORMAL, label});
+        m_impl->panes.push_back({id, SBPS_NORMAL, label});
     }
     return TRUE;
 }
 
 void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth)
 {
-    Pane& pane = m_panes.at(static_cast<std::size_t>(nIndex));
+    Impl::Pane& pane = m_impl->panes.at(static_cast<std::size_t>(nIndex));
     pane.id = nID;
     pane.style = nStyle;
     if (nStyle & SBPS_STRETCH) return;
@@ -72,7 +91,7 @@ void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth)
 
 void CStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const
 {
-    const Pane& pane = m_panes.at(static_cast<std::size_t>(nIndex));
+    const Impl::Pane& pane = m_impl->panes.at(static_cast<std::size_t>(nIndex));
     nID = pane.id;
     nStyle = pane.style;
     cxWidth = pane.label->width();
@@ -82,7 +101,7 @@ void CStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) 
 BOOL CStatusBar::SetPaneText(int nIndex, const char* lpszNewText, BOOL bUpdate)
 {
     if (nIndex < 0 || nIndex >= GetCount()) return FALSE;
-    QLabel* label = m_panes[static_cast<std::size_t>(nIndex)].label;
+    QLabel* label = m_impl->panes[static_cast<std::size_t>(nIndex)].label;
     label->setText(QString::fromUtf8(lpszNewText));
     if (bUpdate) label->repaint();
     return TRUE;
@@ -90,22 +109,22 @@ BOOL CStatusBar::SetPaneText(int nIndex, const char* lpszNewText, BOOL bUpdate)
 
 std::string CStatusBar::GetPaneText(int nIndex) const
 {
-    return m_panes.at(static_cast<std::size_t>(nIndex)).label->text().toStdString();
+    return m_impl->panes.at(static_cast<std::size_t>(nIndex)).label->text().toStdString();
 }
 
 std::string CStatusBar::GetMessageText() const
 {
     auto* bar = dynamic_cast<QStatusBar*>(GetWidget());
     if (bar && !bar->currentMessage().isEmpty()) return bar->currentMessage().toStdString();
-    return m_panes.empty() ? std::string() : GetPaneText(0);
+    return m_impl->panes.empty() ? std::string() : GetPaneText(0);
 }
 
 void CStatusBar::OnUpdateCmdUI(CFrameWnd*, BOOL)
 {
-    for (std::size_t i = 1; i < m_panes.size(); ++i) {
-        const UINT id = m_panes[i].id;
+    for (std::size_t i = 1; i < m_impl->panes.size(); ++i) {
+        const UINT id = m_impl->panes[i].id;
         if (id == ID_SEPARATOR) continue;
         const QString text = AfxIsLockOn(id) ? QString::fromStdString(StringOf(id)) : QString();
-        if (m_panes[i].label->text() != text) m_panes[i].label->setText(text);
+        if (m_impl->panes[i].label->text() != text) m_impl->panes[i].label->setText(text);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "classlib/bars/ccontrolbar.h"
 
@@ -17,7 +17,8 @@ constexpr UINT SBPS_STRETCH = 0x0800;
 class CStatusBar : public CControlBar {
     DECLARE_DYNAMIC(CStatusBar)
 public:
-    CStatusBar() = default;
+    CStatusBar();
+    ~CStatusBar() override;
 
     BOOL Create(CFrameWnd* pParentWnd, DWORD dwStyle = 0x50008000 /* child, visible, bottom */,
                 UINT nID = 59393);
@@ -26,17 +27,13 @@ public:
     void GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const;
     BOOL SetPaneText(int nIndex, const char* lpszNewText, BOOL bUpdate = TRUE);
     std::string GetPaneText(int nIndex) const;
-    int GetCount() const { return static_cast<int>(m_panes.size()); }
+    int GetCount() const;
     // Text of the message line: a prompt while one is shown, else pane 0's text.
     std::string GetMessageText() const;
 
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
 private:
-    struct Pane {
-        UINT id;
-        UINT style;
-        class QLabel* label;
-    };
-    std::vector<Pane> m_panes;
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
 };
