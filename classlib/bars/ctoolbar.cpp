@@ -18,6 +18,10 @@ constexpr int kImageHeight = 15;
 
 }  // namespace
 
+struct CToolBar::Strip {
+    QPixmap pixmap;
+};
+
 CToolBar::CToolBar() : m_buttons(std::make_unique<ToolBarButtons>()) {}
 CToolBar::~CToolBar() = default;
 
@@ -40,9 +44,9 @@ BOOL CToolBar::Create(CFrameWnd* pParentWnd, DWORD dwStyle, UINT nID)
 
 BOOL CToolBar::LoadBitmap(UINT nIDResource)
 {
-    auto strip = std::make_unique<QPixmap>(AfxLoadResourceImage(ResourceImageKind::ButtonStrip, nIDResource));
-    if (strip->isNull()) return FALSE;
-    m_nImages = strip->width() / kImageWidth;
+    auto strip = std::make_unique<Strip>(Strip{QPixmap(AfxLoadResourceImage(ResourceImageKind::ButtonStrip, nIDResource))});
+    if (strip->pixmap.isNull()) return FALSE;
+    m_nImages = strip->pixmap.width() / kImageWidth;
     m_bitmap = std::move(strip);
     return TRUE;
 }
@@ -52,7 +56,7 @@ BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
     auto* bar = dynamic_cast<QToolBar*>(GetWidget());
     if (!bar || nIDCount < 0) return FALSE;
     m_buttons->Clear();
-    const QPixmap* strip = m_bitmap.get();
+    const QPixmap* strip = m_bitmap ? &m_bitmap->pixmap : nullptr;
     int nextImage = 0;
     for (int i = 0; i < nIDCount; ++i) {
         const UINT id = lpIDArray[i];

@@ -38,5 +38,6 @@ public:
 private:
     std::unique_ptr<class ToolBarButtons> m_buttons;
     int m_nImages = 0;
-    std::unique_ptr<class QPixmap> m_bitmap;  // the loaded image strip
+    struct Strip;
+    std::unique_ptr<Strip> m_bitmap;  // the loaded image strip
 };
