@@ -31,17 +31,27 @@ COLORREF GetSysColor(int nIndex)
     }
 }
 
-CPanePaintDC::CPanePaintDC(CDockablePane* pPane) : m_painter(pPane ? pPane->GetPaintPainter() : nullptr) {}
+struct CPanePaintDC::Impl {
+    QPainter* painter;
+};
+
+CPanePaintDC::CPanePaintDC(CDockablePane* pPane)
+    : m_impl(std::make_unique<Impl>(Impl{pPane ? pPane->GetPaintPainter() : nullptr}))
+{
+}
+
+CPanePaintDC::~CPanePaintDC() = default;
 
 void CPanePaintDC::Draw3dRect(const RECT& rect, COLORREF clrTopLeft, COLORREF clrBottomRight)
 {
-    if (!m_painter || rect.right <= rect.left || rect.bottom <= rect.top) return;
+    QPainter* painter = m_impl->painter;
+    if (!painter || rect.right <= rect.left || rect.bottom <= rect.top) return;
     const int w = rect.right - rect.left;
     const int h = rect.bottom - rect.top;
     const QColor topLeft = ColorOf(clrTopLeft);
     const QColor bottomRight = ColorOf(clrBottomRight);
-    m_painter->fillRect(rect.left, rect.top, w - 1, 1, topLeft);
-    m_painter->fillRect(rect.left, rect.top, 1, h - 1, topLeft);
-    m_painter->fillRect(rect.right - 1, rect.top, 1, h, bottomRight);
-    m_painter->fillRect(rect.left, rect.bottom - 1, w, 1, bottomRight);
+    painter->fillRect(rect.left, rect.top, w - 1, 1, topLeft);
+    painter->fillRect(rect.left, rect.top, 1, h - 1, topLeft);
+    painter->fillRect(rect.right - 1, rect.top, 1, h, bottomRight);
+    painter->fillRect(rect.left, rect.bottom - 1, w, 1, bottomRight);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "classlib/core/types.h"
 
 class CDockablePane;
-class QPainter;
 
 // System colours that the panes paint with.
 constexpr int COLOR_3DFACE = 15;
@@ -15,6 +16,7 @@ COLORREF GetSysColor(int nIndex);
 class CPanePaintDC {
 public:
     explicit CPanePaintDC(CDockablePane* pPane);
+    ~CPanePaintDC();
     CPanePaintDC(const CPanePaintDC&) = delete;
     CPanePaintDC& operator=(const CPanePaintDC&) = delete;
 
@@ -23,5 +25,6 @@ public:
     void Draw3dRect(const RECT& rect, COLORREF clrTopLeft, COLORREF clrBottomRight);
 
 private:
-    QPainter* m_painter;
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
 };
