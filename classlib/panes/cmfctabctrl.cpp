@@ -108,7 +108,19 @@ private:
 
 }  // namespace
 
-CMFCTabCtrl::CMFCTabCtrl() = default;
+struct CMFCTabCtrl::Impl {
+    // A tab out of the control, in its floating window (a window of the tab control's widget).
+    struct DetachedTab {
+        Tab tab;
+        QWidget* window;
+    };
+    std::vector<DetachedTab> detached;
+
+    static QWidget* Detach(CMFCTabCtrl& self, int iTab, CPoint ptScreen);
+    static void Reattach(CMFCTabCtrl& self, QWidget* window, CPoint ptScreen);
+};
+
+CMFCTabCtrl::CMFCTabCtrl() : m_impl(std::make_unique<Impl>()) {}
 CMFCTabCtrl::~CMFCTabCtrl() = default;
 
 BOOL CMFCTabCtrl::Create(Style style, const RECT& rect, CWnd* pParentWnd, UINT nID, Location location, BOOL bCloseBtn)
@@ -116,9 +128,11 @@ BOOL CMFCTabCtrl::Create(Style style, const RECT& rect, CWnd* pParentWnd, UINT n
     QWidget* parent = AfxChildParentWidget(pParentWnd);
     if (GetWidget() || !parent) return FALSE;
     auto* tabs = new QTabWidget(parent);
-    const DropHandler dropped = [this](QWidget* window, QPoint at) { Reattach(window, CPoint(at.x(), at.y())); };
+    const DropHandler dropped = [this](QWidget* window, QPoint at) {
+        Impl::Reattach(*this, window, CPoint(at.x(), at.y()));
+    };
     auto* bar = new DetachingTabBar(
-        tabs, [this](int tab, QPoint at) { return Detach(tab, CPoint(at.x(), at.y())); }, dropped);
+        tabs, [this](int tab, QPoint at) { return Impl::Detach(*this, tab, CPoint(at.x(), at.y())); }, dropped);
     // QTabWidget::setTabBar is protected: the bar goes in through a derived class.
     struct TabBarSetter : QTabWidget {
         static void Set(QTabWidget* widget, QTabBar* tabBar) { (widget->*(&TabBarSetter::setTabBar))(tabBar); }
@@ -148,16 +162,17 @@ void CMFCTabCtrl::AddTab(CWnd* pTabWnd, const char* lpszTabLabel, UINT uiImageId
     m_tabs.push_back({pTabWnd, label, uiImageId, bDetachable});
 }
 
-QWidget* CMFCTabCtrl::Detach(int iTab, CPoint ptScreen)
+QWidget* CMFCTabCtrl::Impl::Detach(CMFCTabCtrl& self, int iTab, CPoint ptScreen)
 {
-    auto* tabs = static_cast<QTabWidget*>(GetWidget());
-    if (!tabs || iTab < 0 || iTab >= GetTabsNum() || !m_tabs[static_cast<std::size_t>(iTab)].detachable) return nullptr;
-    const Tab tab = m_tabs[static_cast<std::size_t>(iTab)];
+    auto* tabs = static_cast<QTabWidget*>(self.GetWidget());
+    if (!tabs || iTab < 0 || iTab >= self.GetTabsNum()) return nullptr;
+    if (!self.m_tabs[static_cast<std::size_t>(iTab)].detachable) return nullptr;
+    const Tab tab = self.m_tabs[static_cast<std::size_t>(iTab)];
     QWidget* page = tab.wnd->GetWidget();
     if (!page) return nullptr;
     const QSize size = page->size();
     tabs->removeTab(iTab);
-    m_tabs.erase(m_tabs.begin() + iTab);
+    self.m_tabs.erase(self.m_tabs.begin() + iTab);
 
     // A window of the tab control's widget, so that it goes with the control.
     auto* window = new QFrame(tabs, Qt::Tool | Qt::FramelessWindowHint);
@@ -165,24 +180,25 @@ QWidget* CMFCTabCtrl::Detach(int iTab, CPoint ptScreen)
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
-    layout->addWidget(new DetachedCaption(QString::fromStdString(tab.label), window,
-                                          [this](QWidget* w, QPoint at) { Reattach(w, CPoint(at.x(), at.y())); }));
+    layout->addWidget(new DetachedCaption(QString::fromStdString(tab.label), window, [&self](QWidget* w, QPoint at) {
+        Reattach(self, w, CPoint(at.x(), at.y()));
+    }));
     layout->addWidget(page, 1);
     layout->addWidget(new QSizeGrip(window), 0, Qt::AlignRight | Qt::AlignBottom);
     page->show();
     window->resize(std::max(size.width(), 200), std::max(size.height(), 100) + 40);
     window->move(ptScreen.x, ptScreen.y);
     window->show();
-    m_detached.push_back({tab, window});
+    self.m_impl->detached.push_back({tab, window});
     return window;
 }
 
-void CMFCTabCtrl::Reattach(QWidget* window, CPoint ptScreen)
+void CMFCTabCtrl::Impl::Reattach(CMFCTabCtrl& self, QWidget* window, CPoint ptScreen)
 {
-    auto* tabs = static_cast<QTabWidget*>(GetWidget());
-    const auto it = std::find_if(m_detached.begin(), m_detached.end(),
+    auto* tabs = static_cast<QTabWidget*>(self.GetWidget());
+    const auto it = std::find_if(self.m_impl->detached.begin(), self.m_impl->detached.end(),
                                  [window](const DetachedTab& d) { return d.window == window; });
-    if (!tabs || it == m_detached.end()) return;
+    if (!tabs || it == self.m_impl->detached.end()) return;
     // The tab area: the row of tabs across the control, or the whole control when no tab is left.
     const QPoint at = tabs->mapFromGlobal(QPoint(ptScreen.x, ptScreen.y));
     const QTabBar* bar = tabs->tabBar();
@@ -190,13 +206,13 @@ void CMFCTabCtrl::Reattach(QWidget* window, CPoint ptScreen)
     if (!area.contains(at)) return;
 
     const Tab tab = it->tab;
-    m_detached.erase(it);
+    self.m_impl->detached.erase(it);
     QWidget* page = tab.wnd->GetWidget();
     int index = bar->tabAt(bar->mapFrom(tabs, at));
     if (index < 0) index = tabs->count();
     if (page) {
         tabs->insertTab(index, page, QString::fromStdString(tab.label));
-        m_tabs.insert(m_tabs.begin() + index, tab);
+        self.m_tabs.insert(self.m_tabs.begin() + index, tab);
         tabs->setCurrentIndex(index);
     }
     window->deleteLater();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,16 +45,11 @@ private:
         UINT image;
         BOOL detachable;
     };
-    // A tab out of the control, in its floating window (a window of the tab control's widget).
-    struct DetachedTab {
-        Tab tab;
-        QWidget* window;
-    };
-    QWidget* Detach(int iTab, CPoint ptScreen);
-    void Reattach(QWidget* window, CPoint ptScreen);
+    // The tabs out of the control and the moves out and back.
+    struct Impl;
 
     std::vector<Tab> m_tabs;
-    std::vector<DetachedTab> m_detached;
+    std::unique_ptr<Impl> m_impl;
     CWnd* m_pParentWnd = nullptr;
     Style m_style = STYLE_3D;
     Location m_location = LOCATION_BOTTOM;
