@@ -44,7 +44,8 @@ BOOL CToolBar::Create(CFrameWnd* pParentWnd, DWORD dwStyle, UINT nID)
 
 BOOL CToolBar::LoadBitmap(UINT nIDResource)
 {
-    auto strip = std::make_unique<Strip>(Strip{QPixmap(AfxLoadResourceImage(ResourceImageKind::ButtonStrip, nIDResource))});
+    const QPixmap pixmap(AfxLoadResourceImage(ResourceImageKind::ButtonStrip, nIDResource));
+    auto strip = std::make_unique<Strip>(Strip{pixmap});
     if (strip->pixmap.isNull()) return FALSE;
     m_nImages = strip->pixmap.width() / kImageWidth;
     m_bitmap = std::move(strip);
