@@ -12,6 +12,7 @@
 #include "classlib/frame/cframewnd.h"
 #include "classlib/framex/cmfctoolbar.h"
 #include "classlib/framex/toolbar_images.h"
+#include "classlib/framex/toolbar_images_access.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ QPixmap AfxUserImage(int index)
     const CMFCToolBarImages* images = CMFCToolBar::GetUserImages();
     if (!images || !images->IsValid() || index < 0 || index >= images->GetCount()) return {};
     const SIZE size = images->GetImageSize();
-    return QPixmap::fromImage(images->GetStrip()->copy(index * size.cx, 0, size.cx, size.cy));
+    return QPixmap::fromImage(ToolBarImagesAccess::GetStrip(*images)->copy(index * size.cx, 0, size.cx, size.cy));
 }
 
 int AfxToolBarDropSlot(const CMFCToolBar* toolBar, const QPoint& pos)

@@ -47,6 +47,10 @@ bool RunLengthStreamEnds(const QByteArray& data, qsizetype pos, bool fourBit)
 
 }  // namespace
 
+struct CMFCToolBarImages::Strip {
+    QImage image;
+};
+
 BOOL CMFCToolBarImages::Load(const char* lpszBmpFileName, DWORD nMaxFileSize)
 {
     m_strip.reset();
@@ -99,7 +103,7 @@ BOOL CMFCToolBarImages::Load(const char* lpszBmpFileName, DWORD nMaxFileSize)
     if (!image->loadFromData(data, "BMP") || image->isNull()) return FALSE;
     if (image->height() != m_size.cy || image->width() < m_size.cx) return FALSE;
     m_count = image->width() / m_size.cx;
-    m_strip = std::move(image);
+    m_strip = std::make_unique<Strip>(Strip{std::move(*image)});
     return TRUE;
 }
 
@@ -117,7 +121,7 @@ BOOL CMFCToolBarImages::Draw(CDC* pDC, int x, int y, int iImage, BOOL, BOOL bDis
 {
     auto* dc = dynamic_cast<CPainterDC*>(pDC);
     if (!m_drawing || !dc || !m_strip || iImage < 0 || iImage >= m_count) return FALSE;
-    QImage image = m_strip->copy(iImage * m_size.cx, 0, m_size.cx, m_size.cy);
+    QImage image = m_strip->image.copy(iImage * m_size.cx, 0, m_size.cx, m_size.cy);
     if (bDisabled) {
         image = image.convertToFormat(QImage::Format_ARGB32);
         for (int row = 0; row < image.height(); ++row) {
@@ -155,7 +159,12 @@ void ToolBarImagesAccess::SetImages(CMFCToolBarImages& collection, const std::ve
     QPainter painter(strip.get());
     for (std::size_t i = 0; i < images.size(); ++i) painter.drawImage(QPoint(width * static_cast<int>(i), 0), images[i]);
     painter.end();
-    collection.m_strip = std::move(strip);
+    collection.m_strip = std::make_unique<CMFCToolBarImages::Strip>(CMFCToolBarImages::Strip{std::move(*strip)});
     collection.m_size = SIZE{width, height};
     collection.m_count = static_cast<int>(images.size());
+}
+
+const QImage* ToolBarImagesAccess::GetStrip(const CMFCToolBarImages& collection)
+{
+    return collection.m_strip ? &collection.m_strip->image : nullptr;
 }

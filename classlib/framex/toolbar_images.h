@@ -6,7 +6,6 @@
 #include "classlib/core/types.h"
 
 class CDC;
-class QImage;
 
 // What PrepareDrawImage sets up for the Draw calls up to EndDrawImage.
 struct CAfxDrawState {
@@ -38,9 +37,6 @@ public:
     int GetCount() const { return m_count; }
     void SetImageSize(SIZE sizeImage) { m_size = sizeImage; }
     SIZE GetImageSize() const { return m_size; }
-    // The strip (null when empty).
-    const QImage* GetStrip() const { return m_strip.get(); }
-
     // Drawing: PrepareDrawImage, any number of Draw calls, EndDrawImage. A
     // destination size of 0 x 0 draws the images at their own size.
     BOOL PrepareDrawImage(CAfxDrawState& ds, CSize sizeImageDest = CSize(0, 0), BOOL bFadeInactive = FALSE);
@@ -54,7 +50,8 @@ private:
     CAfxDrawState m_drawState;
     bool m_drawing = false;
 
-    std::unique_ptr<QImage> m_strip;
+    struct Strip;
+    std::unique_ptr<Strip> m_strip;
     SIZE m_size{16, 15};
     int m_count = 0;
 };

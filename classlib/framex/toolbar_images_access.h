@@ -13,4 +13,6 @@ public:
     // The collection becomes the images side by side, each in a cell as wide
     // as width and as high as the highest image.
     static void SetImages(CMFCToolBarImages& collection, const std::vector<QImage>& images, int width);
+    // The collection's images side by side (null when empty).
+    static const QImage* GetStrip(const CMFCToolBarImages& collection);
 };
