@@ -1,4 +1,5 @@
 #include "classlib/framex/context_menu_manager.h"
+#include "classlib/framex/context_menu_manager_internal.h"
 
 #include <QAction>
 #include <QMenu>
@@ -9,11 +10,15 @@
 #include "classlib/panes/context_menu.h"
 #include "classlib/res/resource_set.h"
 
-CContextMenuManager::CContextMenuManager() = default;
+struct CContextMenuManager::Impl {
+    QMenu* open = nullptr;
+};
+
+CContextMenuManager::CContextMenuManager() : m_impl(std::make_unique<Impl>()) {}
 
 CContextMenuManager::~CContextMenuManager()
 {
-    delete m_open;
+    delete m_impl->open;
 }
 
 BOOL CContextMenuManager::AddMenu(const char* lpszName, UINT uiMenuResId)
@@ -39,18 +44,23 @@ BOOL CContextMenuManager::ShowPopupMenu(UINT uiMenuResId, int x, int y, CWnd* pW
 
     // The menu has no parent window, so that it outlives a closing owner; it
     // lives until the next one is shown or the manager goes.
-    delete m_open;
-    m_open = new QMenu(QString::fromStdString(popup->text));
+    delete m_impl->open;
+    m_impl->open = new QMenu(QString::fromStdString(popup->text));
     // The command is sent from the message loop, after the menu has closed.
     auto send = [pWndOwner, bOwnMessage](UINT id) {
         CWnd* target = bOwnMessage ? pWndOwner : AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr;
         if (target) target->PostMessage(WM_COMMAND, id);
     };
-    AfxAddMenuItems(m_open, popup->items, {send, {}});
+    AfxAddMenuItems(m_impl->open, popup->items, {send, {}});
     CWnd* target = bOwnMessage ? pWndOwner : AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr;
-    if (target) AfxUpdateMenuItems(m_open, target, TRUE);
+    if (target) AfxUpdateMenuItems(m_impl->open, target, TRUE);
     QPoint at = ContextMenuPoint(x, y, pWndOwner ? pWndOwner->GetWidget() : nullptr);
-    if (bRightAlign) at.rx() -= m_open->sizeHint().width();
-    m_open->popup(at);
+    if (bRightAlign) at.rx() -= m_impl->open->sizeHint().width();
+    m_impl->open->popup(at);
     return TRUE;
+}
+
+QMenu* ContextMenuManagerInternal::LastMenu(const CContextMenuManager& manager)
+{
+    return manager.m_impl->open;
 }

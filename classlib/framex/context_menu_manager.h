@@ -1,12 +1,12 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "classlib/core/types.h"
 
 class CWnd;
-class QMenu;
 
 // Popup menus held by name and shown by menu number: the first pop-up of
 // menu resource nMenuResId. With bOwnMessage the chosen command goes to the
@@ -25,10 +25,10 @@ public:
     // the menu is not registered or has no pop-up.
     BOOL ShowPopupMenu(UINT uiMenuResId, int x, int y, CWnd* pWndOwner, BOOL bOwnMessage = FALSE,
                        BOOL bRightAlign = FALSE);
-    // The pop-up shown last (visible or already closed), nullptr before the first.
-    QMenu* GetLastMenu() const { return m_open; }
-
 private:
+    friend struct ContextMenuManagerInternal;
+    struct Impl;
+
     std::map<std::string, UINT> m_menus;
-    QMenu* m_open = nullptr;
+    std::unique_ptr<Impl> m_impl;
 };

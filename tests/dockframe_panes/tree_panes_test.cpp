@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "classlib/core/cmdui_internal.h"
+#include "classlib/framex/context_menu_manager_internal.h"
 #include "classlib/panes/pane_dc.h"
 #include "classlib/panes/pane_popup_internal.h"
 #include "dockframe/panes/class_view.h"
@@ -289,7 +290,7 @@ TEST_F(TreePaneTest, ContextMenuOverTreeSelectsTheItemUnderTheMouse)
     const std::vector<Pane> panes = {
         {&classView, &classView.GetTree(), [] { return AfxLastPanePopupMenu(); },
          {"アルファベット順に並べ替え(&S)", "種類で並べ替え(&T)", "アクセスで並べ替え(&E)", "種類でグループ化(&Y)"}},
-        {&fileView, &fileView.GetTree(), [manager] { return manager->GetLastMenu(); },
+        {&fileView, &fileView.GetTree(), [manager] { return ContextMenuManagerInternal::LastMenu(*manager); },
          {"開く(&O)", "ファイルを開くアプリケーションの選択(&W)...", "-", "コンパイル(&C)", "-",
           "切り取り(&T)\tCtrl+X", "コピー(&C)\tCtrl+C", "削除(&R)", "-", "プロパティ(&P)..."}},
     };

@@ -2,7 +2,7 @@
 #include <QMouseEvent>
 
 #include "classlib/core/ids.h"
-#include "classlib/framex/context_menu_manager.h"
+#include "classlib/framex/context_menu_manager_internal.h"
 #include "dock_fixture.h"
 
 namespace {
@@ -25,7 +25,7 @@ TEST_F(AppTest, RightClickInTheViewShowsTheEditMenuAtTheMouse)
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::RightButton,
                         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view, &release);
-    QMenu* menu = App().GetContextMenuManager()->GetLastMenu();
+    QMenu* menu = ContextMenuManagerInternal::LastMenu(*App().GetContextMenuManager());
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(ItemTexts(menu),
