@@ -227,13 +227,13 @@ BOOL CMFCToolBarsCustomizeDialog::Create()
         delete this;
         return FALSE;
     }
-    m_dialog = new QDialog(window);
-    m_dialog->setObjectName(QStringLiteral("afx_customize_dialog"));
-    m_dialog->setAttribute(Qt::WA_DeleteOnClose);
-    m_dialog->setWindowTitle(QStringLiteral("カスタマイズ"));
-    QObject::connect(m_dialog, &QObject::destroyed, [this] { delete this; });
-    auto* layout = new QVBoxLayout(m_dialog);
-    auto* pages = new QTabWidget(m_dialog);
+    auto* dialog = new QDialog(window);
+    dialog->setObjectName(QStringLiteral("afx_customize_dialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QStringLiteral("カスタマイズ"));
+    QObject::connect(dialog, &QObject::destroyed, [this] { delete this; });
+    auto* layout = new QVBoxLayout(dialog);
+    auto* pages = new QTabWidget(dialog);
     pages->setObjectName(QStringLiteral("pages"));
     layout->addWidget(pages);
     pages->addTab(CommandsPage(m_pFrame, m_bAutoSetFromMenus != FALSE), QStringLiteral("コマンド"));
@@ -266,8 +266,8 @@ BOOL CMFCToolBarsCustomizeDialog::Create()
         remove->setEnabled(user);
         reset->setEnabled(bar && bar->GetResourceID() != 0 && !bar->IsLocked());
     };
-    QObject::connect(toolBars, &QListWidget::currentRowChanged, m_dialog, updateButtons);
-    QObject::connect(toolBars, &QListWidget::itemChanged, m_dialog, [](QListWidgetItem* item) {
+    QObject::connect(toolBars, &QListWidget::currentRowChanged, dialog, updateButtons);
+    QObject::connect(toolBars, &QListWidget::itemChanged, dialog, [](QListWidgetItem* item) {
         auto* bar = qobject_cast<QToolBar*>(item->data(kBarRole).value<QObject*>());
         if (bar) bar->setVisible(item->checkState() == Qt::Checked);
     });
@@ -346,9 +346,8 @@ BOOL CMFCToolBarsCustomizeDialog::Create()
     refresh();
 
     CFrameWnd* frame = m_pFrame;
-    QDialog* dialog = m_dialog;
     if (create) {
-        QObject::connect(create, &QPushButton::clicked, m_dialog, [dialog, frame, refresh, toolBars, frameEx] {
+        QObject::connect(create, &QPushButton::clicked, dialog, [dialog, frame, refresh, toolBars, frameEx] {
             int next = 1;
             while (frameEx && frameEx->GetUserToolBarByIndex(next - 1)) ++next;
             AskName(dialog, QStringLiteral("ユーザー定義 %1").arg(next),
@@ -361,7 +360,7 @@ BOOL CMFCToolBarsCustomizeDialog::Create()
                     });
         });
     }
-    QObject::connect(rename, &QPushButton::clicked, m_dialog, [dialog, toolBars, refresh] {
+    QObject::connect(rename, &QPushButton::clicked, dialog, [dialog, toolBars, refresh] {
         CMFCToolBar* bar = BarOf(toolBars->currentItem());
         if (!bar) return;
         AskName(dialog, QString::fromStdString(bar->GetWindowText()),
@@ -371,21 +370,21 @@ BOOL CMFCToolBarsCustomizeDialog::Create()
                     refresh();
                 });
     });
-    QObject::connect(remove, &QPushButton::clicked, m_dialog, [toolBars, frameEx, refresh] {
+    QObject::connect(remove, &QPushButton::clicked, dialog, [toolBars, frameEx, refresh] {
         CMFCToolBar* bar = BarOf(toolBars->currentItem());
         if (bar && frameEx && frameEx->DeleteToolBar(bar)) refresh();
     });
-    QObject::connect(reset, &QPushButton::clicked, m_dialog, [toolBars, refresh] {
+    QObject::connect(reset, &QPushButton::clicked, dialog, [toolBars, refresh] {
         CMFCToolBar* bar = BarOf(toolBars->currentItem());
         if (bar && bar->RestoreOriginalState()) refresh();
     });
 
     pages->addTab(OptionsPage(window, m_uiFlags), QStringLiteral("オプション"));
 
-    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, m_dialog);
+    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     close->button(QDialogButtonBox::Close)->setText(QStringLiteral("閉じる"));
-    QObject::connect(close, &QDialogButtonBox::rejected, m_dialog, &QDialog::close);
+    QObject::connect(close, &QDialogButtonBox::rejected, dialog, &QDialog::close);
     layout->addWidget(close);
-    m_dialog->show();
+    dialog->show();
     return TRUE;
 }

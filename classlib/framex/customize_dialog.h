@@ -4,7 +4,6 @@
 #include "classlib/core/types.h"
 
 class CFrameWnd;
-class QDialog;
 
 // Option flags of the customisation dialog (the default set).
 constexpr UINT AFX_CUSTOMIZE_MENU_SHADOWS = 0x01;
@@ -27,7 +26,6 @@ public:
     void EnableUserDefinedToolbars(BOOL bEnable = TRUE) { m_bUserToolbars = bEnable; }
     // Opens the dialog; FALSE when the frame has no window.
     BOOL Create();
-    QDialog* GetDialog() const { return m_dialog; }
 
 private:
     ~CMFCToolBarsCustomizeDialog() override = default;
@@ -36,5 +34,4 @@ private:
     BOOL m_bAutoSetFromMenus;
     UINT m_uiFlags;
     BOOL m_bUserToolbars = FALSE;
-    QDialog* m_dialog = nullptr;
 };
