@@ -1,4 +1,5 @@
 #include "classlib/panes/cimagelist.h"
+#include "classlib/panes/cimagelist_internal.h"
 
 #include <QBitmap>
 #include <QPixmap>
@@ -6,13 +7,17 @@
 
 #include "classlib/res/resource_image.h"
 
+struct CBitmap::Pixmap {
+    QPixmap pixmap;
+};
+
 CBitmap::CBitmap() = default;
 CBitmap::~CBitmap() = default;
 
 BOOL CBitmap::LoadBitmap(UINT nIDResource)
 {
-    auto pixmap = std::make_unique<QPixmap>(AfxLoadResourceImage(ResourceImageKind::Bitmap, nIDResource));
-    if (pixmap->isNull()) return FALSE;
+    auto pixmap = std::make_unique<Pixmap>(Pixmap{AfxLoadResourceImage(ResourceImageKind::Bitmap, nIDResource)});
+    if (pixmap->pixmap.isNull()) return FALSE;
     m_bitsPixel = static_cast<WORD>(AfxResourceBitmapDepth(nIDResource));
     m_pixmap = std::move(pixmap);
     return TRUE;
@@ -21,8 +26,8 @@ BOOL CBitmap::LoadBitmap(UINT nIDResource)
 int CBitmap::GetBitmap(BITMAP* pBitMap) const
 {
     if (!m_pixmap) return 0;
-    pBitMap->bmWidth = m_pixmap->width();
-    pBitMap->bmHeight = m_pixmap->height();
+    pBitMap->bmWidth = m_pixmap->pixmap.width();
+    pBitMap->bmHeight = m_pixmap->pixmap.height();
     pBitMap->bmBitsPixel = m_bitsPixel;
     return static_cast<int>(sizeof(BITMAP));
 }
@@ -46,8 +51,8 @@ BOOL CImageList::Create(int cx, int cy, UINT nFlags, int, int)
 
 int CImageList::Add(CBitmap* pbmImage, COLORREF crMask)
 {
-    if (!m_created || !pbmImage || !pbmImage->GetPixmap()) return -1;
-    QPixmap strip = *pbmImage->GetPixmap();
+    if (!m_created || !pbmImage || !pbmImage->m_pixmap) return -1;
+    QPixmap strip = pbmImage->m_pixmap->pixmap;
     if (m_flags & ILC_MASK) {
         const QColor mask(crMask & 0xFF, (crMask >> 8) & 0xFF, (crMask >> 16) & 0xFF);
         strip.setMask(strip.createMaskFromColor(mask, Qt::MaskInColor));
@@ -72,8 +77,8 @@ int CImageList::GetImageCount() const
     return static_cast<int>(m_images->list.size());
 }
 
-const QPixmap* CImageList::GetImage(int nImage) const
+const QPixmap* ImageListInternal::Image(const CImageList& list, int nImage)
 {
-    if (nImage < 0 || nImage >= GetImageCount()) return nullptr;
-    return &m_images->list[static_cast<std::size_t>(nImage)];
+    if (nImage < 0 || nImage >= list.GetImageCount()) return nullptr;
+    return &list.m_images->list[static_cast<std::size_t>(nImage)];
 }

@@ -5,8 +5,6 @@
 #include "classlib/core/types.h"
 #include "classlib/panes/colorref.h"
 
-class QPixmap;
-
 // Image-list colour flags: a mask colour, and the colour depth of the images.
 constexpr UINT ILC_MASK = 0x0001;
 constexpr UINT ILC_COLOR4 = 0x0004;
@@ -31,10 +29,11 @@ public:
     BOOL LoadBitmap(UINT nIDResource);
     // The loaded bitmap's size and depth; 0 without a bitmap.
     int GetBitmap(BITMAP* pBitMap) const;
-    const QPixmap* GetPixmap() const { return m_pixmap.get(); }
 
 private:
-    std::unique_ptr<QPixmap> m_pixmap;
+    friend class CImageList;  // cuts the bitmap into images
+    struct Pixmap;
+    std::unique_ptr<Pixmap> m_pixmap;
     WORD m_bitsPixel = 0;
 };
 
@@ -54,10 +53,9 @@ public:
     int GetImageCount() const;
     UINT GetFlags() const { return m_flags; }
     BOOL IsCreated() const { return m_created; }
-    // Image nImage, nullptr when there is none.
-    const QPixmap* GetImage(int nImage) const;
 
 private:
+    friend struct ImageListInternal;
     struct Images;
     std::unique_ptr<Images> m_images;
     int m_cx = 0;

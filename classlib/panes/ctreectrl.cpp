@@ -9,6 +9,7 @@
 
 #include "classlib/panes/child_parent.h"
 #include "classlib/panes/cimagelist.h"
+#include "classlib/panes/cimagelist_internal.h"
 #include "classlib/panes/context_menu.h"
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
@@ -192,7 +193,7 @@ HTREEITEM CTreeCtrl::InsertItem(const char* lpszItem, int nImage, int nSelectedI
         tree->addTopLevelItem(item);
     }
     if (m_pImages) {
-        if (const QPixmap* image = m_pImages->GetImage(nImage)) item->setIcon(0, *image);
+        if (const QPixmap* image = ImageListInternal::Image(*m_pImages, nImage)) item->setIcon(0, *image);
     }
     return HandleOf(item);
 }
@@ -309,7 +310,8 @@ void CTreeCtrl::ApplyImages()
     auto* tree = static_cast<QTreeWidget*>(GetWidget());
     if (!tree) return;
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        const QPixmap* image = m_pImages ? m_pImages->GetImage((*it)->data(0, kImageRole).toInt()) : nullptr;
+        const int nImage = (*it)->data(0, kImageRole).toInt();
+        const QPixmap* image = m_pImages ? ImageListInternal::Image(*m_pImages, nImage) : nullptr;
         (*it)->setIcon(0, image ? QIcon(*image) : QIcon());
     }
 }
