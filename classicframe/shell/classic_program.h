@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "classlib/core/cobject.h"
 #include "classlib/core/types.h"
 
@@ -11,8 +13,9 @@ struct ClassicProgram {
     const ResourceSet& (*resources)();
     const CRuntimeClass* documentClass;
     const CRuntimeClass* viewClass;
-    const UINT* toolbarButtons;   // command ids from the left, 0 for a separator
-    int toolbarButtonCount;
+    // The program's own tool-bar buttons from the left (ID_SEPARATOR is a gap);
+    // the shell puts the file buttons before them and About after.
+    std::span<const UINT> commandButtons;
     int childClientBottom;        // bottom of a document window's client area
     bool clockPassesTimerOn;      // the clock handler hands WM_TIMER on to the class library
 };

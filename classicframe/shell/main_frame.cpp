@@ -1,5 +1,7 @@
 #include "classicframe/shell/main_frame.h"
 
+#include <vector>
+
 #include "classicframe/shell/classic_program.h"
 #include "classlib/wnd/message_box.h"
 #include "classlib/core/ctime.h"
@@ -16,6 +18,15 @@ constexpr UINT statusIndicators[] = {
     ID_INDICATOR_CAPS,
     ID_SEPARATOR,  // the clock
 };
+
+// The tool bar: the file buttons, the program's own buttons, About.
+std::vector<UINT> ToolbarButtons(const ClassicProgram& program)
+{
+    std::vector<UINT> buttons = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR};
+    buttons.insert(buttons.end(), program.commandButtons.begin(), program.commandButtons.end());
+    buttons.insert(buttons.end(), {ID_SEPARATOR, ID_APP_ABOUT});
+    return buttons;
+}
 
 constexpr UINT_PTR kClockTimer = 1;
 constexpr int kClockPane = 3;
@@ -47,9 +58,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
 
-    const ClassicProgram& program = CurrentClassicProgram();
-    if (!m_toolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR) ||
-        !m_toolBar.LoadBitmap(IDR_MAINFRAME) || !m_toolBar.SetButtons(program.toolbarButtons, program.toolbarButtonCount)) {
+    const std::vector<UINT> buttons = ToolbarButtons(CurrentClassicProgram());
+    if (!m_toolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR) || !m_toolBar.LoadBitmap(IDR_MAINFRAME) ||
+        !m_toolBar.SetButtons(buttons.data(), static_cast<int>(buttons.size()))) {
         TRACE("Failed to create toolbar\n");
         return -1;
     }

@@ -7,12 +7,8 @@
 
 namespace {
 
-// Tool-bar slots from the left; ID_SEPARATOR is a gap.
-const UINT toolbarButtons[] = {
-    ID_FILE_NEW,
-    ID_FILE_OPEN,
-    ID_FILE_SAVE,
-    ID_SEPARATOR,
+// The tool-bar buttons between the file buttons and About; ID_SEPARATOR is a gap.
+const UINT commandButtons[] = {
     ID_RECTANGULAR_WINDOW,
     ID_BARTLETT_WINDOW,
     ID_HANNING_WINDOW,
@@ -25,16 +21,13 @@ const UINT toolbarButtons[] = {
     ID_SEPARATOR,
     ID_ZOOM_OUT,
     ID_ZOOM_IN,
-    ID_SEPARATOR,
-    ID_APP_ABOUT,
 };
 
 const ClassicProgram kZorbelProgram = {
     &ZorbelResources,
     RUNTIME_CLASS(CZorbelDoc),
     RUNTIME_CLASS(CZorbelView),
-    toolbarButtons,
-    sizeof(toolbarButtons) / sizeof(UINT),
+    commandButtons,
     394,
     true,
 };
