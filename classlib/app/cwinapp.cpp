@@ -18,6 +18,7 @@
 #include "classlib/frame/cframewnd.h"
 #include "classlib/res/resource_set.h"
 #include "classlib/wnd/cwnd.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
@@ -254,7 +255,7 @@ void CWinApp::OnFileNew()
 
 void CWinApp::OnFileOpen()
 {
-    QWidget* parent = m_pMainWnd ? m_pMainWnd->GetWidget() : nullptr;
+    QWidget* parent = m_pMainWnd ? WidgetOf(m_pMainWnd) : nullptr;
     QFileDialog dialog(parent);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (AfxRunModalLoop(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
@@ -263,7 +264,7 @@ void CWinApp::OnFileOpen()
 
 void CWinApp::OnFilePrintSetup()
 {
-    QPageSetupDialog dialog(GetPrinter(), m_pMainWnd ? m_pMainWnd->GetWidget() : nullptr);
+    QPageSetupDialog dialog(GetPrinter(), m_pMainWnd ? WidgetOf(m_pMainWnd) : nullptr);
     AfxRunModalLoop(dialog);
 }
 

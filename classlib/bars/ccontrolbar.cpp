@@ -1,6 +1,7 @@
 #include "classlib/bars/ccontrolbar.h"
 
 #include "classlib/frame/cframewnd.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 #include <algorithm>
 #include <vector>
@@ -30,7 +31,7 @@ void CControlBar::UpdateWindowBars(CFrameWnd* pFrame, BOOL bDisableIfNoHndler)
     // A copy: an update handler may create or destroy a bar.
     const std::vector<CControlBar*> bars = g_windowBars;
     for (CControlBar* bar : bars) {
-        if (bar->GetWidget() && bar->GetTopLevelFrame() == pFrame) bar->OnUpdateCmdUI(pFrame, bDisableIfNoHndler);
+        if (WidgetOf(bar) && bar->GetTopLevelFrame() == pFrame) bar->OnUpdateCmdUI(pFrame, bDisableIfNoHndler);
     }
 }
 

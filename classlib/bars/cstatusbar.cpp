@@ -9,6 +9,7 @@
 #include "classlib/core/ids.h"
 #include "classlib/frame/cframewnd.h"
 #include "classlib/res/resource_set.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 
@@ -42,12 +43,12 @@ int CStatusBar::GetCount() const
 
 BOOL CStatusBar::Create(CFrameWnd* pParentWnd, DWORD dwStyle, UINT nID)
 {
-    auto* window = dynamic_cast<QMainWindow*>(pParentWnd->GetWidget());
+    auto* window = dynamic_cast<QMainWindow*>(WidgetOf(pParentWnd));
     if (!window) return FALSE;
     auto* bar = new QStatusBar(window);
     bar->setObjectName(QStringLiteral("afx_statusbar_%1").arg(nID));
     window->setStatusBar(bar);
-    AttachWidget(bar);
+    Attach(HwndOf(bar));
     AttachToFrame(pParentWnd, dwStyle, nID);
     bar->setVisible((dwStyle & WS_VISIBLE) != 0);
     return TRUE;
@@ -55,7 +56,7 @@ BOOL CStatusBar::Create(CFrameWnd* pParentWnd, DWORD dwStyle, UINT nID)
 
 BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
 {
-    auto* bar = dynamic_cast<QStatusBar*>(GetWidget());
+    auto* bar = dynamic_cast<QStatusBar*>(WidgetOf(this));
     if (!bar || nIDCount < 1) return FALSE;
     for (const Impl::Pane& pane : m_impl->panes) delete pane.label;
     m_impl->panes.clear();
@@ -114,7 +115,7 @@ std::string CStatusBar::GetPaneText(int nIndex) const
 
 std::string CStatusBar::GetMessageText() const
 {
-    auto* bar = dynamic_cast<QStatusBar*>(GetWidget());
+    auto* bar = dynamic_cast<QStatusBar*>(WidgetOf(this));
     if (bar && !bar->currentMessage().isEmpty()) return bar->currentMessage().toStdString();
     return m_impl->panes.empty() ? std::string() : GetPaneText(0);
 }

@@ -8,6 +8,7 @@
 #include "classlib/bars/toolbar_buttons.h"
 #include "classlib/frame/cframewnd.h"
 #include "classlib/res/resource_image.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
@@ -27,7 +28,7 @@ CToolBar::~CToolBar() = default;
 
 BOOL CToolBar::Create(CFrameWnd* pParentWnd, DWORD dwStyle, UINT nID)
 {
-    auto* window = dynamic_cast<QMainWindow*>(pParentWnd->GetWidget());
+    auto* window = dynamic_cast<QMainWindow*>(WidgetOf(pParentWnd));
     if (!window) return FALSE;
     auto* bar = new QToolBar(window);
     bar->setObjectName(QStringLiteral("afx_toolbar_%1").arg(nID));
@@ -36,7 +37,7 @@ BOOL CToolBar::Create(CFrameWnd* pParentWnd, DWORD dwStyle, UINT nID)
     bar->setFloatable(false);
     bar->setAllowedAreas(Qt::TopToolBarArea);
     window->addToolBar(Qt::TopToolBarArea, bar);
-    AttachWidget(bar);
+    Attach(HwndOf(bar));
     AttachToFrame(pParentWnd, dwStyle, nID);
     bar->setVisible((dwStyle & WS_VISIBLE) != 0);
     return TRUE;
@@ -54,7 +55,7 @@ BOOL CToolBar::LoadBitmap(UINT nIDResource)
 
 BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
 {
-    auto* bar = dynamic_cast<QToolBar*>(GetWidget());
+    auto* bar = dynamic_cast<QToolBar*>(WidgetOf(this));
     if (!bar || nIDCount < 0) return FALSE;
     m_buttons->Clear();
     const QPixmap* strip = m_bitmap ? &m_bitmap->pixmap : nullptr;
@@ -77,14 +78,14 @@ BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
 void CToolBar::SetBarStyle(DWORD dwStyle)
 {
     CControlBar::SetBarStyle(dwStyle);
-    auto* bar = dynamic_cast<QToolBar*>(GetWidget());
+    auto* bar = dynamic_cast<QToolBar*>(WidgetOf(this));
     if (bar) m_buttons->ApplyStyle(dwStyle);
 }
 
 void CToolBar::EnableDocking(DWORD dwDockStyle)
 {
     CControlBar::EnableDocking(dwDockStyle);
-    auto* bar = dynamic_cast<QToolBar*>(GetWidget());
+    auto* bar = dynamic_cast<QToolBar*>(WidgetOf(this));
     if (!bar) return;
     bar->setAllowedAreas(AfxToolBarAreas(dwDockStyle));
     bar->setFloatable(dwDockStyle != 0);

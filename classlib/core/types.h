@@ -15,6 +15,10 @@ using LRESULT = std::intptr_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 
+// A window handle: opaque to the programs, the window's widget inside the class library.
+struct HWND__;
+using HWND = HWND__*;
+
 constexpr BOOL TRUE = 1;
 constexpr BOOL FALSE = 0;
 

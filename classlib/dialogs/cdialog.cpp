@@ -17,6 +17,7 @@
 #include "classlib/res/dialog_template.h"
 #include "classlib/res/resource_image.h"
 #include "classlib/res/resource_set.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 IMPLEMENT_DYNAMIC(CDialogEx, CDialog)
@@ -51,9 +52,9 @@ int CDialog::DoModal()
     CWnd* owner = m_pParentWnd ? m_pParentWnd : g_ownerProvider ? g_ownerProvider() : nullptr;
     // The owner is the parent's top-level window, as on the platform: a child
     // window could be destroyed while the dialog runs.
-    QWidget* ownerWidget = owner && owner->GetWidget() ? owner->GetWidget()->window() : nullptr;
+    QWidget* ownerWidget = owner && WidgetOf(owner) ? WidgetOf(owner)->window() : nullptr;
     m_window = new DialogWindow(this, ownerWidget);
-    AttachWidget(m_window);
+    Attach(HwndOf(m_window));
     m_window->setWindowTitle(QString::fromStdString(dialogTemplate->caption));
     m_window->setWindowFlags(DialogWindowFlags(dialogTemplate->style));
     m_window->setFont(DialogFont(dialogTemplate->fontFace, dialogTemplate->pointSize));
@@ -65,7 +66,7 @@ int CDialog::DoModal()
     m_nModalResult = -1;
     if (OnInitDialog()) {
         for (const ControlEntry& entry : m_controlEntries) {
-            QWidget* widget = entry.wnd->GetWidget();
+            QWidget* widget = WidgetOf(entry.wnd);
             if (widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)) {
                 widget->setFocus(Qt::TabFocusReason);
                 break;
@@ -135,7 +136,7 @@ void CDialog::OnRadioClicked(CButton* button)
     while (first != m_controlEntries.begin() && !first->groupStart) --first;
     for (auto it = first; it != m_controlEntries.end() && (it == first || !it->groupStart); ++it) {
         if (auto* other = dynamic_cast<CButton*>(it->wnd);
-            other && dynamic_cast<QRadioButton*>(other->GetWidget()))
+            other && dynamic_cast<QRadioButton*>(WidgetOf(other)))
             other->SetCheck(other == button ? BST_CHECKED : BST_UNCHECKED);
     }
     SendMessage(WM_COMMAND, static_cast<WPARAM>(self->id & 0xFFFF) | (static_cast<WPARAM>(BN_CLICKED) << 16),
@@ -247,7 +248,7 @@ void CDialog::BuildControls(DialogWindow* window, const DialogTemplate& dialogTe
             widget->setFocusPolicy(Qt::NoFocus);
         else if ((c.style & WS_TABSTOP) == 0 && c.kind != Kind::AutoRadioButton)
             widget->setFocusPolicy(Qt::ClickFocus);
-        wnd->AttachWidget(widget);
+        wnd->Attach(HwndOf(widget));
         if (c.kind == Kind::ListBox) {
             for (const std::string& item : c.items) static_cast<CListBox*>(wnd.get())->AddString(item);
         }

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "classlib/dialogs/dialog_widgets.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CButton, CWnd)
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
@@ -19,7 +20,7 @@ namespace {
 template <typename Widget>
 Widget* As(const CWnd* wnd)
 {
-    return dynamic_cast<Widget*>(wnd->GetWidget());
+    return dynamic_cast<Widget*>(WidgetOf(wnd));
 }
 
 // First item after nStartAfter that begins with text, ignoring case, searching

@@ -6,6 +6,7 @@
 #include "classlib/dialogs/cdialog.h"
 #include "classlib/dialogs/data_exchange_failure.h"
 #include "classlib/dialogs/number_text.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 namespace {
 
@@ -62,9 +63,9 @@ void CDataExchange::Fail(const std::string& message)
     if (MessageHook())
         MessageHook()(message);
     else
-        AfxShowMessageBox(m_pDlgWnd->GetWidget(), message.c_str(), nullptr, MB_OK | MB_ICONEXCLAMATION);
-    if (m_failControl && m_failControl->GetWidget()) {
-        m_failControl->GetWidget()->setFocus(Qt::OtherFocusReason);
+        AfxShowMessageBox(WidgetOf(m_pDlgWnd), message.c_str(), nullptr, MB_OK | MB_ICONEXCLAMATION);
+    if (m_failControl && WidgetOf(m_failControl)) {
+        WidgetOf(m_failControl)->setFocus(Qt::OtherFocusReason);
         if (m_failControlIsEdit) {
             if (auto* edit = dynamic_cast<CEdit*>(m_failControl)) edit->SetSel(0, -1);
         }

@@ -15,6 +15,7 @@
 #include "classlib/docview/cdoctemplate.h"
 #include "classlib/docview/cview.h"
 #include "classlib/frame/cframewnd.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -100,7 +101,7 @@ void CDocument::OnCloseDocument()
     while (!m_views.empty()) {
         CView* view = m_views.front();
         CFrameWnd* frame = view->GetParentFrame();
-        if (frame && frame->GetWidget()) {
+        if (frame && WidgetOf(frame)) {
             frame->DestroyWindow();
         } else {
             RemoveView(view);

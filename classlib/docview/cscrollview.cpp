@@ -1,9 +1,9 @@
 #include "classlib/docview/cscrollview.h"
 
-#include <QPainter>
 #include <QScrollBar>
 
 #include "classlib/docview/view_widgets.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CScrollView, CView)
 
@@ -13,9 +13,9 @@ END_MESSAGE_MAP()
 
 const SIZE CScrollView::sizeDefault = {0, 0};
 
-QWidget* CScrollView::CreateViewWidget(QWidget* parent)
+HWND CScrollView::CreateViewWindow(HWND hWndParent)
 {
-    return new ScrollViewWidget(this, parent);
+    return HwndOf(new ScrollViewWidget(this, WidgetOf(hWndParent)));
 }
 
 void CScrollView::SetScrollSizes(int nMapMode, SIZE sizeTotal, const SIZE& sizePage, const SIZE& sizeLine)
@@ -47,7 +47,7 @@ void CScrollView::OnSize(UINT, int, int)
 
 void CScrollView::UpdateBars()
 {
-    auto* area = dynamic_cast<QAbstractScrollArea*>(GetWidget());
+    auto* area = dynamic_cast<QAbstractScrollArea*>(WidgetOf(this));
     if (!area) return;
     const QSize view = area->viewport()->size();
     QScrollBar* h = area->horizontalScrollBar();
@@ -62,21 +62,15 @@ void CScrollView::UpdateBars()
 
 CPoint CScrollView::GetScrollPosition() const
 {
-    auto* area = dynamic_cast<QAbstractScrollArea*>(GetWidget());
+    auto* area = dynamic_cast<QAbstractScrollArea*>(WidgetOf(this));
     if (!area) return CPoint(0, 0);
     return CPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
 }
 
 void CScrollView::ScrollToPosition(POINT pt)
 {
-    auto* area = dynamic_cast<QAbstractScrollArea*>(GetWidget());
+    auto* area = dynamic_cast<QAbstractScrollArea*>(WidgetOf(this));
     if (!area) return;
     area->horizontalScrollBar()->setValue(pt.x);
     area->verticalScrollBar()->setValue(pt.y);
-}
-
-void CScrollView::PreparePainter(QPainter& painter)
-{
-    const CPoint pos = GetScrollPosition();
-    painter.translate(-pos.x, -pos.y);
 }

@@ -21,8 +21,7 @@ public:
 
 protected:
     CScrollView() = default;
-    QWidget* CreateViewWidget(QWidget* parent) override;
-    void PreparePainter(QPainter& painter) override;
+    HWND CreateViewWindow(HWND hWndParent) override;
 
 private:
     void UpdateBars();

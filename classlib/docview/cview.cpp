@@ -1,13 +1,11 @@
 #include "classlib/docview/cview.h"
 
-#include <QPainter>
-
 #include "classlib/core/ids.h"
 #include "classlib/docview/cdoctemplate.h"
 #include "classlib/docview/cdocument.h"
 #include "classlib/frame/cframewnd.h"
 #include "classlib/docview/view_widgets.h"
-#include "classlib/gdi/printer_dc.h"
+#include "classlib/wnd/cwnd_internal.h"
 #include "classlib/docview/view_printing.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
@@ -27,9 +25,9 @@ BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, bool probeOnly)
     return m_pDocument && m_pDocument->OnCmdMsg(nID, nCode, pExtra, probeOnly);
 }
 
-QWidget* CView::CreateViewWidget(QWidget* parent)
+HWND CView::CreateViewWindow(HWND hWndParent)
 {
-    return new ViewWidget(this, parent);
+    return HwndOf(new ViewWidget(this, WidgetOf(hWndParent)));
 }
 
 BOOL CView::Create(CFrameWnd* pParentFrame, CCreateContext* pContext)
@@ -44,9 +42,9 @@ BOOL CView::Create(CFrameWnd* pParentFrame, CCreateContext* pContext)
         delete this;
         return FALSE;
     }
-    QWidget* widget = CreateViewWidget(pParentFrame->GetWidget());
-    pParentFrame->SetViewWidget(widget);
-    return CreateOnWidget(widget, cs);
+    const HWND hWnd = CreateViewWindow(pParentFrame->GetSafeHwnd());
+    pParentFrame->SetViewWindow(hWnd);
+    return CreateOnWindow(hWnd, cs);
 }
 
 int CView::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -71,16 +69,6 @@ void CView::OnUpdate(CView*, LPARAM, CObject*)
 
 void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
 
-void CView::PreparePainter(QPainter&) {}
-
-void CView::PaintOn(QPainter& painter)
-{
-    PreparePainter(painter);
-    CPainterDC dc(painter);
-    OnPrepareDC(&dc, nullptr);
-    OnDraw(&dc);
-}
-
 BOOL CView::OnPreparePrinting(CPrintInfo* pInfo)
 {
     return DoPreparePrinting(pInfo);
@@ -98,15 +86,6 @@ void CView::OnPrint(CDC* pDC, CPrintInfo*)
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
 {
     return AfxPreparePrinter(this, pInfo);
-}
-
-void CView::PrintPage(QPainter& painter, CPrintInfo* pInfo)
-{
-    CPrinterDC dc(painter);
-    OnBeginPrinting(&dc, pInfo);
-    OnPrepareDC(&dc, pInfo);
-    OnPrint(&dc, pInfo);
-    OnEndPrinting(&dc, pInfo);
 }
 
 void CView::OnFilePrint(UINT nID)

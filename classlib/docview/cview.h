@@ -2,19 +2,18 @@
 
 #include "classlib/wnd/cwnd.h"
 
+class CAppPrinter;
 class CDC;
 class CDocument;
 class CFrameWnd;
 class CObject;
-class QPainter;
-class QPrinter;
 struct CCreateContext;
 
 // What a print job tells the view's printing members.
 struct CPrintInfo {
     BOOL m_bDirect = FALSE;   // print without the print dialog
     BOOL m_bPreview = FALSE;  // print preview rather than the printer
-    QPrinter* m_pPrinter = nullptr;  // the printer the job goes to
+    CAppPrinter* m_pPrinter = nullptr;  // the printer the job goes to
 };
 
 // A view draws its document through a device context. The C++ object exists
@@ -44,16 +43,11 @@ public:
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
     BOOL DoPreparePrinting(CPrintInfo* pInfo);
-    // Runs the printing members for one page on a painter of the printer.
-    void PrintPage(QPainter& painter, CPrintInfo* pInfo);
 
     // Print commands that the views' maps name: print (57607, with the print
     // dialog) and print direct (57608) share the handler, which tells them apart by id.
     void OnFilePrint(UINT nID);
     void OnFilePrintPreview();
-
-    // The paint path: the widget's paint event prepares the painter and calls OnDraw.
-    void PaintOn(QPainter& painter);
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
 
@@ -62,9 +56,8 @@ public:
 protected:
     CView() = default;
     void PostNcDestroy() override;
-    virtual QWidget* CreateViewWidget(QWidget* parent);
-    // Last adjustment of the screen painter before OnDraw (the scroll offset).
-    virtual void PreparePainter(QPainter& painter);
+    // Makes the view's window in its frame's window (the kind of window is the view class's).
+    virtual HWND CreateViewWindow(HWND hWndParent);
 
 private:
     friend class CDocument;

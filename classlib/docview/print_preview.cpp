@@ -11,9 +11,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "classlib/app/cwinapp_internal.h"
 #include "classlib/core/ids.h"
+#include "classlib/docview/view_printing.h"
 #include "classlib/frame/cframewnd.h"
 #include "classlib/res/resource_set.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 namespace {
 
@@ -25,7 +28,7 @@ const char* const kOnePage = "1 ページ(&T)";
 }  // namespace
 
 PrintPreviewFrame::PrintPreviewFrame(CFrameWnd* frame, QMainWindow* window, CView* view, const CPrintInfo& info)
-    : QWidget(window), m_frame(frame), m_window(window), m_view(view), m_viewWidget(view->GetWidget()), m_info(info)
+    : QWidget(window), m_frame(frame), m_window(window), m_view(view), m_viewWidget(WidgetOf(view)), m_info(info)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
@@ -56,8 +59,7 @@ PrintPreviewFrame::PrintPreviewFrame(CFrameWnd* frame, QMainWindow* window, CVie
     connect(m_pages, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
         if (!m_viewWidget) return;
         QPainter painter(printer);
-        m_info.m_pPrinter = printer;
-        m_view->PrintPage(painter, &m_info);
+        AfxPrintViewPage(m_view, painter, &m_info);
     });
     connect(m_pages, &QPrintPreviewWidget::previewChanged, this, [this] { UpdateButtons(); });
     // The preview ends with its view.

@@ -15,9 +15,11 @@
 #include "classlib/wnd/modal_loop.h"
 #include "classlib/docview/cdocument.h"
 #include "classlib/docview/cview.h"
+#include "classlib/gdi/printer_dc.h"
 #include "classlib/wnd/cwnd.h"
 #include "classlib/docview/print_preview.h"
 #include "classlib/frame/cframewnd.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 namespace {
 
@@ -55,7 +57,7 @@ void ReportPrintFile(const QPrinter* printer)
 {
     if (printer->outputFileName().isEmpty()) return;
     CWinApp* app = AfxGetApp();
-    QWidget* window = app && app->m_pMainWnd ? app->m_pMainWnd->GetWidget() : nullptr;
+    QWidget* window = app && app->m_pMainWnd ? WidgetOf(app->m_pMainWnd) : nullptr;
     auto* bar = window ? window->findChild<QStatusBar*>() : nullptr;
     if (!bar) return;
     bar->showMessage(QString::fromUtf8("印刷結果を %1 に保存しました").arg(QDir::toNativeSeparators(printer->outputFileName())));
@@ -66,12 +68,12 @@ void ReportPrintFile(const QPrinter* printer)
 bool AfxPreparePrinter(CView* view, CPrintInfo* info)
 {
     CWinApp* app = AfxGetApp();
-    QPrinter* printer = app ? app->GetPrinter() : nullptr;
+    CAppPrinter* printer = app ? app->GetPrinter() : nullptr;
     if (!printer) return false;
     info->m_pPrinter = printer;
     FallBackToPdf(printer, view);
     if (info->m_bPreview || info->m_bDirect) return true;
-    QPrintDialog dialog(printer, view->GetWidget()->window());
+    QPrintDialog dialog(printer, WidgetOf(view)->window());
     return AfxRunModalLoop(dialog) == QDialog::Accepted;
 }
 
@@ -85,7 +87,7 @@ void AfxPrintView(CView* view, bool direct)
         AfxMessageBox("印刷を開始できません。", MB_ICONEXCLAMATION);
         return;
     }
-    view->PrintPage(painter, &info);
+    AfxPrintViewPage(view, painter, &info);
     painter.end();
     ReportPrintFile(info.m_pPrinter);
 }
@@ -96,10 +98,19 @@ void AfxPrintPreviewView(CView* view)
     CWinApp* app = AfxGetApp();
     auto* frame = dynamic_cast<CFrameWnd*>(app ? app->m_pMainWnd : nullptr);
     if (!frame) frame = view->GetParentFrame();
-    auto* window = frame ? qobject_cast<QMainWindow*>(frame->GetWidget()) : nullptr;
+    auto* window = frame ? qobject_cast<QMainWindow*>(WidgetOf(frame)) : nullptr;
     if (!window || frame->IsInPrintPreview()) return;
     CPrintInfo info;
     info.m_bPreview = TRUE;
     if (!view->OnPreparePrinting(&info) || !info.m_pPrinter) return;
-    frame->SetPrintPreview(new PrintPreviewFrame(frame, window, view, info));
+    frame->SetPrintPreview(HwndOf(new PrintPreviewFrame(frame, window, view, info)));
+}
+
+void AfxPrintViewPage(CView* view, QPainter& painter, CPrintInfo* info)
+{
+    CPrinterDC dc(painter);
+    view->OnBeginPrinting(&dc, info);
+    view->OnPrepareDC(&dc, info);
+    view->OnPrint(&dc, info);
+    view->OnEndPrinting(&dc, info);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class CView;
+class QPainter;
 struct CPrintInfo;
 
 // The class library's print path of a view: preparation (the print dialog,
@@ -10,3 +11,5 @@ struct CPrintInfo;
 bool AfxPreparePrinter(CView* view, CPrintInfo* info);
 void AfxPrintView(CView* view, bool direct);
 void AfxPrintPreviewView(CView* view);
+// Runs the view's printing members for one page on a painter of the printer.
+void AfxPrintViewPage(CView* view, QPainter& painter, CPrintInfo* info);

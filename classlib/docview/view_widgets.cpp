@@ -1,8 +1,22 @@
 #include "classlib/docview/view_widgets.h"
 
 #include <QPainter>
+#include <QScrollBar>
 
 #include "classlib/docview/cview.h"
+#include "classlib/gdi/painter_dc.h"
+
+namespace {
+
+// The paint path of a view: OnPrepareDC, then OnDraw on the widget's painter.
+void PaintView(CView* view, QPainter& painter)
+{
+    CPainterDC dc(painter);
+    view->OnPrepareDC(&dc, nullptr);
+    view->OnDraw(&dc);
+}
+
+}  // namespace
 
 ViewWidget::ViewWidget(CView* view, QWidget* parent) : QWidget(parent), m_view(view)
 {
@@ -19,7 +33,7 @@ void ViewWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    m_view->PaintOn(painter);
+    PaintView(m_view, painter);
 }
 
 ScrollViewWidget::ScrollViewWidget(CView* view, QWidget* parent) : QAbstractScrollArea(parent), m_view(view)
@@ -36,7 +50,9 @@ void ScrollViewWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), Qt::white);
-    m_view->PaintOn(painter);
+    // The origin follows the scroll position, so OnDraw uses the area's own coordinates.
+    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    PaintView(m_view, painter);
 }
 
 void ScrollViewWidget::resizeEvent(QResizeEvent* event)

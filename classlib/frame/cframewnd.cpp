@@ -23,6 +23,7 @@
 #include "classlib/frame/frame_widgets.h"
 #include "classlib/res/resource_image.h"
 #include "classlib/res/resource_set.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
 
@@ -81,19 +82,19 @@ BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
     return CWnd::PreCreateWindow(cs);
 }
 
-QWidget* CFrameWnd::CreateFrameWidget(CWnd*)
+HWND CFrameWnd::CreateFrameWindow(CWnd*)
 {
     auto* window = new FrameMainWindow(this);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks);
-    return window;
+    return HwndOf(window);
 }
 
 void CFrameWnd::ApplyCreateGeometry(const CREATESTRUCT& cs)
 {
     // The window rectangle is the widget's geometry in its parent (for a
     // top-level window: without the window manager's decorations).
-    QWidget* widget = GetWidget();
+    QWidget* widget = WidgetOf(this);
     if (widget->isWindow() && !(cs.style & WS_CHILD) && cs.cx == kUseDefault && cs.x == kUseDefault) {
         const QRect place = DefaultTopLevelRect(widget);
         widget->resize(place.size());
@@ -119,8 +120,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     cs.lpCreateParams = pContext;
     if (!PreCreateWindow(cs)) return FALSE;
 
-    QWidget* widget = CreateFrameWidget(pParentWnd);
-    AttachWidget(widget);
+    Attach(CreateFrameWindow(pParentWnd));
+    QWidget* widget = WidgetOf(this);
     if (auto* window = dynamic_cast<QMainWindow*>(widget)) {
         m_ui = std::make_unique<FrameUi>(this, window);
         SetMenuResource(nIDResource);
@@ -134,7 +135,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     }
     widget->setWindowTitle(QString::fromStdString(m_strTitle));
     ApplyCreateGeometry(cs);
-    return CreateOnWidget(widget, cs);
+    return CreateOnWindow(GetSafeHwnd(), cs);
 }
 
 void CFrameWnd::SetMenuResource(UINT nIDResource)
@@ -168,18 +169,19 @@ CView* CFrameWnd::CreateView(CCreateContext* pContext)
     return view;
 }
 
-void CFrameWnd::SetViewWidget(QWidget* viewWidget)
+void CFrameWnd::SetViewWindow(HWND hWndView)
 {
-    if (auto* sub = dynamic_cast<QMdiSubWindow*>(GetWidget())) {
+    QWidget* viewWidget = WidgetOf(hWndView);
+    if (auto* sub = dynamic_cast<QMdiSubWindow*>(WidgetOf(this))) {
         sub->setWidget(viewWidget);
-    } else if (auto* window = dynamic_cast<QMainWindow*>(GetWidget())) {
+    } else if (auto* window = dynamic_cast<QMainWindow*>(WidgetOf(this))) {
         window->setCentralWidget(viewWidget);
     }
 }
 
-void CFrameWnd::SetPrintPreview(QWidget* preview)
+void CFrameWnd::SetPrintPreview(HWND hWndPreview)
 {
-    if (m_ui) m_ui->SetPreview(preview);
+    if (m_ui) m_ui->SetPreview(WidgetOf(hWndPreview));
 }
 
 BOOL CFrameWnd::IsInPrintPreview() const
@@ -245,13 +247,13 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, bool probeOnly)
     CWinApp* app = AfxGetApp();
     // Only the top-level frame passes on to the application: a child frame's
     // route continues in the main frame first.
-    if (!(GetWidget() && GetWidget()->parentWidget()) && app) return app->OnCmdMsg(nID, nCode, pExtra, probeOnly);
+    if (!(WidgetOf(this) && WidgetOf(this)->parentWidget()) && app) return app->OnCmdMsg(nID, nCode, pExtra, probeOnly);
     return FALSE;
 }
 
 void CFrameWnd::PostCommand(UINT nID)
 {
-    QWidget* widget = GetWidget();
+    QWidget* widget = WidgetOf(this);
     if (!widget) return;
     QMetaObject::invokeMethod(widget, [this, nID] { SendMessage(WM_COMMAND, nID); }, Qt::QueuedConnection);
 }
@@ -298,8 +300,8 @@ void CFrameWnd::EnableDocking(DWORD dwDockStyle)
 
 void CFrameWnd::DockControlBar(CControlBar* pBar)
 {
-    auto* window = dynamic_cast<QMainWindow*>(GetWidget());
-    auto* toolBar = dynamic_cast<QToolBar*>(pBar->GetWidget());
+    auto* window = dynamic_cast<QMainWindow*>(WidgetOf(this));
+    auto* toolBar = dynamic_cast<QToolBar*>(WidgetOf(pBar));
     if (!window || !toolBar) return;
     // The default place: the first side the bar allows, the top first.
     Qt::ToolBarArea area = Qt::TopToolBarArea;
@@ -314,7 +316,7 @@ void CFrameWnd::DockControlBar(CControlBar* pBar)
 
 void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL)
 {
-    if (pBar && pBar->GetWidget()) pBar->GetWidget()->setVisible(bShow != FALSE);
+    if (pBar && WidgetOf(pBar)) WidgetOf(pBar)->setVisible(bShow != FALSE);
 }
 
 CControlBar* CFrameWnd::GetControlBar(UINT nID) const
@@ -357,7 +359,7 @@ void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
 // A CWnd member defined here, where frame windows are known.
 CFrameWnd* CWnd::GetTopLevelFrame() const
 {
-    const QWidget* widget = GetWidget();
+    const QWidget* widget = WidgetOf(this);
     if (!widget) return nullptr;
     // A floating pane is a window of its own whose parent is still the frame's window.
     const QWidget* window = widget->window();

@@ -72,11 +72,11 @@ public:
     // Shows the menu nIDResource in the frame's menu bar.
     void SetMenuResource(UINT nIDResource);
     UINT GetMenuResource() const { return m_nIDMenu; }
-    // Puts the view's widget into the frame's client area.
-    void SetViewWidget(QWidget* viewWidget);
-    // Print preview (view_printing.h): the preview widget covers the bars and
+    // Puts the view's window into the frame's client area.
+    void SetViewWindow(HWND hWndView);
+    // Print preview (view_printing.h): the preview window covers the bars and
     // the client area until it closes; closing the frame closes it first.
-    void SetPrintPreview(QWidget* preview);
+    void SetPrintPreview(HWND hWndPreview);
     BOOL IsInPrintPreview() const;
     void ClosePrintPreview();
 
@@ -91,8 +91,8 @@ public:
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void PostNcDestroy() override;
-    // The frame's widget: a main window here; an MDI child window in CMDIChildWnd.
-    virtual QWidget* CreateFrameWidget(CWnd* pParentWnd);
+    // The frame's window: a main window here; an MDI child window in CMDIChildWnd.
+    virtual HWND CreateFrameWindow(CWnd* pParentWnd);
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
     CView* CreateView(CCreateContext* pContext);
     std::string m_strTitle;

@@ -5,6 +5,7 @@
 
 #include "classlib/frame/cmdiframewnd.h"
 #include "classlib/frame/frame_widgets.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CMDIChildWnd, CFrameWnd)
 
@@ -14,15 +15,15 @@ BOOL CMDIChildWnd::PreCreateWindow(CREATESTRUCT& cs)
     return CFrameWnd::PreCreateWindow(cs);
 }
 
-QWidget* CMDIChildWnd::CreateFrameWidget(CWnd* pParentWnd)
+HWND CMDIChildWnd::CreateFrameWindow(CWnd* pParentWnd)
 {
     m_pMDIFrame = dynamic_cast<CMDIFrameWnd*>(pParentWnd);
     auto* sub = new MdiChildWindow(this);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
-    if (auto* area = m_pMDIFrame ? dynamic_cast<QMdiArea*>(m_pMDIFrame->GetMDIClient()) : nullptr) {
+    if (auto* area = m_pMDIFrame ? dynamic_cast<QMdiArea*>(WidgetOf(m_pMDIFrame->GetMDIClient())) : nullptr) {
         area->addSubWindow(sub);
     }
-    return sub;
+    return HwndOf(sub);
 }
 
 void CMDIChildWnd::ActivateFrame(int nCmdShow)
@@ -38,7 +39,7 @@ void CMDIChildWnd::OnUpdateFrameTitle(BOOL)
 
 CRect CMDIChildWnd::GetClientRectInMDIClient() const
 {
-    auto* sub = dynamic_cast<QMdiSubWindow*>(GetWidget());
+    auto* sub = dynamic_cast<QMdiSubWindow*>(WidgetOf(this));
     if (!sub || !sub->widget()) return CRect();
     const QRect inner = sub->widget()->geometry().translated(sub->pos());
     return CRect(inner.left(), inner.top(), inner.left() + inner.width(), inner.top() + inner.height());

@@ -17,7 +17,7 @@ public:
 protected:
     CMDIChildWnd() = default;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-    QWidget* CreateFrameWidget(CWnd* pParentWnd) override;
+    HWND CreateFrameWindow(CWnd* pParentWnd) override;
 
 private:
     CMDIFrameWnd* m_pMDIFrame = nullptr;

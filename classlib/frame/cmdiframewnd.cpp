@@ -10,6 +10,7 @@
 #include "classlib/docview/cview.h"
 #include "classlib/frame/cmdichildwnd.h"
 #include "classlib/frame/frame_widgets.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
 
@@ -26,7 +27,7 @@ namespace {
 
 QMdiArea* AreaOf(const CMDIFrameWnd* frame)
 {
-    auto* window = dynamic_cast<QMainWindow*>(frame->GetWidget());
+    auto* window = dynamic_cast<QMainWindow*>(WidgetOf(frame));
     return window ? dynamic_cast<QMdiArea*>(window->centralWidget()) : nullptr;
 }
 
@@ -40,7 +41,7 @@ CMDIChildWnd* ChildOf(QMdiSubWindow* sub)
 
 BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*)
 {
-    auto* window = dynamic_cast<QMainWindow*>(GetWidget());
+    auto* window = dynamic_cast<QMainWindow*>(WidgetOf(this));
     if (!window) return FALSE;
     auto* area = new QMdiArea(window);
     area->setViewMode(QMdiArea::SubWindowView);
@@ -51,9 +52,9 @@ BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*)
     return TRUE;
 }
 
-QWidget* CMDIFrameWnd::GetMDIClient() const
+HWND CMDIFrameWnd::GetMDIClient() const
 {
-    return AreaOf(this);
+    return HwndOf(AreaOf(this));
 }
 
 CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const
@@ -65,7 +66,7 @@ CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const
 void CMDIFrameWnd::MDIActivate(CMDIChildWnd* pChild)
 {
     QMdiArea* area = AreaOf(this);
-    auto* sub = pChild ? dynamic_cast<QMdiSubWindow*>(pChild->GetWidget()) : nullptr;
+    auto* sub = pChild ? dynamic_cast<QMdiSubWindow*>(WidgetOf(pChild)) : nullptr;
     if (area && sub) area->setActiveSubWindow(sub);
     OnChildActivated();
 }
@@ -150,6 +151,6 @@ void CMDIFrameWnd::OnWindowActivate(UINT nID)
 void CMDIFrameWnd::OnDestroy()
 {
     // The child windows go after this object: they must not report back to it.
-    if (QMdiArea* area = AreaOf(this)) QObject::disconnect(area, nullptr, GetWidget(), nullptr);
+    if (QMdiArea* area = AreaOf(this)) QObject::disconnect(area, nullptr, WidgetOf(this), nullptr);
     CFrameWnd::OnDestroy();
 }

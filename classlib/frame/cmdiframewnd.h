@@ -17,8 +17,8 @@ public:
     CFrameWnd* GetActiveFrame() override;
     CDocument* GetActiveDocument() override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, bool probeOnly = false) override;
-    // The MDI area's widget, the parent of the child windows.
-    QWidget* GetMDIClient() const;
+    // The MDI area, the parent of the child windows.
+    HWND GetMDIClient() const;
     // Follows a change of the active child: menu, title.
     void OnChildActivated();
 

@@ -208,7 +208,7 @@ void AutoHideManager::SetSides(DWORD alignment)
 
 void AutoHideManager::AddPane(CDockablePane* pane)
 {
-    auto* dock = pane ? static_cast<PaneDockWidget*>(pane->GetDockWidget()) : nullptr;
+    auto* dock = DockWidgetOf(pane);
     if (!dock || std::find(m_docks.begin(), m_docks.end(), dock) != m_docks.end()) return;
     m_docks.push_back(dock);
     connect(dock, &PaneDockWidget::autoHideRequested, this, [this, dock](bool autoHide) {

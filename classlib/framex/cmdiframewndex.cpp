@@ -27,7 +27,9 @@
 #include "classlib/framex/visual_manager.h"
 #include "classlib/framex/windows_dialog.h"
 #include "classlib/panes/cdockablepane.h"
+#include "classlib/panes/pane_widgets.h"
 #include "classlib/res/resource_image.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CMDIFrameWndEx, CMDIFrameWnd)
 
@@ -66,7 +68,7 @@ private:
 
 QMdiArea* AreaOf(const CMDIFrameWndEx* frame)
 {
-    return qobject_cast<QMdiArea*>(frame->GetMDIClient());
+    return qobject_cast<QMdiArea*>(WidgetOf(frame->GetMDIClient()));
 }
 
 Qt::DockWidgetArea DockAreaOf(DWORD alignment)
@@ -82,7 +84,7 @@ Qt::DockWidgetArea DockAreaOf(DWORD alignment)
 CMDIFrameWndEx::CMDIFrameWndEx() = default;
 CMDIFrameWndEx::~CMDIFrameWndEx() = default;
 
-QWidget* CMDIFrameWndEx::CreateFrameWidget(CWnd*)
+HWND CMDIFrameWndEx::CreateFrameWindow(CWnd*)
 {
     auto* window = new FrameMainWindowEx(this);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -91,7 +93,7 @@ QWidget* CMDIFrameWndEx::CreateFrameWidget(CWnd*)
     m_autoHide = new AutoHideManager(window);
     m_smartDocking = new SmartDockingGuides(window);
     new DockTabIcons(window);
-    return window;
+    return HwndOf(window);
 }
 
 BOOL CMDIFrameWndEx::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
@@ -124,7 +126,7 @@ BOOL CMDIFrameWndEx::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT)
 
 BOOL CMDIFrameWndEx::RedrawWindow(const RECT*, void*, UINT flags)
 {
-    QWidget* widget = GetWidget();
+    QWidget* widget = WidgetOf(this);
     if (!widget) return FALSE;
     if (flags & RDW_ALLCHILDREN) {
         for (QWidget* child : widget->findChildren<QWidget*>()) child->update();
@@ -142,12 +144,14 @@ BOOL CMDIFrameWndEx::EnableMDITabbedGroups(BOOL bEnable, const CMDITabInfo& para
     m_tabInfo = params;
     // The tabbed mode starts from the message loop: a document window made in
     // tabbed mode before the frame is shown never becomes the active one.
-    QMetaObject::invokeMethod(area, [this, area] { ApplyMDITabs(area); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(area, [this] { ApplyMDITabs(); }, Qt::QueuedConnection);
     return TRUE;
 }
 
-void CMDIFrameWndEx::ApplyMDITabs(QMdiArea* area)
+void CMDIFrameWndEx::ApplyMDITabs()
 {
+    QMdiArea* area = AreaOf(this);
+    if (!area) return;
     if (!m_bMDITabs) {
         area->setViewMode(QMdiArea::SubWindowView);
         return;
@@ -185,8 +189,8 @@ void CMDIFrameWndEx::DockPane(CMFCToolBar* pBar)
 
 void CMDIFrameWndEx::DockBar(CControlBar* pBar)
 {
-    auto* window = qobject_cast<QMainWindow*>(GetWidget());
-    auto* bar = pBar ? qobject_cast<QToolBar*>(pBar->GetWidget()) : nullptr;
+    auto* window = qobject_cast<QMainWindow*>(WidgetOf(this));
+    auto* bar = pBar ? qobject_cast<QToolBar*>(WidgetOf(pBar)) : nullptr;
     if (!window || !bar) return;
     Qt::ToolBarArea area = Qt::TopToolBarArea;
     const DWORD sides = pBar->GetDockingSides() & (GetDockingSides() ? GetDockingSides() : CBRS_ALIGN_ANY);
@@ -202,8 +206,8 @@ void CMDIFrameWndEx::DockBar(CControlBar* pBar)
 
 void CMDIFrameWndEx::DockPane(CDockablePane* pPane)
 {
-    auto* window = qobject_cast<QMainWindow*>(GetWidget());
-    QDockWidget* dock = pPane ? pPane->GetDockWidget() : nullptr;
+    auto* window = qobject_cast<QMainWindow*>(WidgetOf(this));
+    QDockWidget* dock = DockWidgetOf(pPane);
     if (!window || !dock) return;
     const Qt::DockWidgetArea area = DockAreaOf(pPane->GetCurrentAlignment());
     window->addDockWidget(area, dock);
@@ -221,9 +225,9 @@ void CMDIFrameWndEx::DockPane(CDockablePane* pPane)
 
 void CMDIFrameWndEx::AttachPaneAsTab(CDockablePane* pPane, CDockablePane* pTabTo)
 {
-    auto* window = qobject_cast<QMainWindow*>(GetWidget());
-    QDockWidget* dock = pPane ? pPane->GetDockWidget() : nullptr;
-    QDockWidget* first = pTabTo ? pTabTo->GetDockWidget() : nullptr;
+    auto* window = qobject_cast<QMainWindow*>(WidgetOf(this));
+    QDockWidget* dock = DockWidgetOf(pPane);
+    QDockWidget* first = DockWidgetOf(pTabTo);
     if (!window || !dock || !first) return;
     if (window->dockWidgetArea(first) == Qt::NoDockWidgetArea) {
         window->addDockWidget(DockAreaOf(pTabTo->GetCurrentAlignment()), first);
@@ -240,7 +244,7 @@ void CMDIFrameWndEx::AttachPaneAsTab(CDockablePane* pPane, CDockablePane* pTabTo
 
 void CMDIFrameWndEx::SetPaneSmallIcon(CDockablePane* pPane, UINT nIconId)
 {
-    QDockWidget* dock = pPane ? pPane->GetDockWidget() : nullptr;
+    QDockWidget* dock = DockWidgetOf(pPane);
     const QPixmap icon = AfxLoadResourceImage(ResourceImageKind::Icon, nIconId);
     if (!dock || icon.isNull()) return;
     const int size = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
@@ -256,12 +260,12 @@ BOOL CMDIFrameWndEx::EnableAutoHidePanes(DWORD dwDockStyle)
 
 AutoHideManager* CMDIFrameWndEx::GetAutoHideManager() const
 {
-    return GetWidget() ? m_autoHide : nullptr;
+    return WidgetOf(this) ? m_autoHide : nullptr;
 }
 
 SmartDockingGuides* CMDIFrameWndEx::GetSmartDockingGuides() const
 {
-    return GetWidget() ? m_smartDocking : nullptr;
+    return WidgetOf(this) ? m_smartDocking : nullptr;
 }
 
 BOOL CMDIFrameWndEx::InitUserToolbars(const char*, UINT uiUserTBFirstId, UINT uiUserTBLastId)

@@ -11,7 +11,6 @@ class CControlBar;
 class CDockablePane;
 class CMFCMenuBar;
 class CMFCToolBar;
-class QMdiArea;
 class SmartDockingGuides;
 
 // Settings of MDI tab groups: the document windows as tabs.
@@ -115,10 +114,10 @@ public:
 
 protected:
     CMDIFrameWndEx();
-    QWidget* CreateFrameWidget(CWnd* pParentWnd) override;
+    HWND CreateFrameWindow(CWnd* pParentWnd) override;
 
 private:
-    void ApplyMDITabs(QMdiArea* area);
+    void ApplyMDITabs();
     // Docks a menu bar or tool bar at the first of its sides (top, bottom, left, right).
     void DockBar(CControlBar* pBar);
 

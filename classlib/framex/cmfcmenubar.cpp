@@ -7,6 +7,7 @@
 #include "classlib/frame/cframewnd.h"
 #include "classlib/framex/cmfctoolbar.h"
 #include "classlib/framex/menu_bar_host.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CMFCMenuBar, CControlBar)
 
@@ -28,7 +29,7 @@ Qt::ToolBarArea AreaOf(DWORD alignment)
 BOOL CMFCMenuBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 {
     auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd);
-    auto* window = frame ? qobject_cast<QMainWindow*>(frame->GetWidget()) : nullptr;
+    auto* window = frame ? qobject_cast<QMainWindow*>(WidgetOf(frame)) : nullptr;
     if (!window) return FALSE;
     // The frame builds its menus into the main window's menu bar; this bar shows them.
     auto* bar = new MenuBarHost(window, window->menuBar());
@@ -40,7 +41,7 @@ BOOL CMFCMenuBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
     // A row of its own: the tool bars of its side follow on the next rows.
     window->addToolBar(area, bar);
     window->addToolBarBreak(area);
-    AttachWidget(bar);
+    Attach(HwndOf(bar));
     AttachToFrame(frame, dwStyle, nID);
     SetPaneStyle(GetBarStyle());
     bar->setVisible((dwStyle & WS_VISIBLE) != 0);
@@ -50,13 +51,13 @@ BOOL CMFCMenuBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 void CMFCMenuBar::SetPaneStyle(DWORD dwStyle)
 {
     SetBarStyle(dwStyle);
-    if (auto* bar = dynamic_cast<MenuBarHost*>(GetWidget())) bar->SetFlyBy((dwStyle & CBRS_FLYBY) != 0);
+    if (auto* bar = dynamic_cast<MenuBarHost*>(WidgetOf(this))) bar->SetFlyBy((dwStyle & CBRS_FLYBY) != 0);
 }
 
 void CMFCMenuBar::EnableDocking(DWORD dwDockStyle)
 {
     CControlBar::EnableDocking(dwDockStyle);
-    if (auto* bar = qobject_cast<QToolBar*>(GetWidget())) {
+    if (auto* bar = qobject_cast<QToolBar*>(WidgetOf(this))) {
         bar->setAllowedAreas(AfxToolBarAreas(dwDockStyle));
         bar->setFloatable(dwDockStyle != 0);
     }

@@ -18,6 +18,7 @@
 #include "classlib/panes/child_parent.h"
 #include "classlib/res/resource_image.h"
 #include "classlib/res/resource_set.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CMFCToolBar, CControlBar)
 
@@ -28,6 +29,14 @@ constexpr int kImageWidth = 16;
 CMFCToolBarImages* g_userImages = nullptr;
 std::set<UINT> g_basicCommands;
 bool g_quickCustomization = false;
+
+// The customise button: the bar's last action, kept after the buttons.
+const QString kCustomizeActionName = QStringLiteral("afx_customize_button");
+
+QAction* CustomizeAction(const QToolBar* bar)
+{
+    return bar->findChild<QAction*>(kCustomizeActionName, Qt::FindDirectChildrenOnly);
+}
 
 }  // namespace
 
@@ -58,12 +67,12 @@ BOOL CMFCToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect rcBorde
         bar->setMovable((dwStyle & CBRS_GRIPPER) != 0);
         bar->setAllowedAreas(Qt::TopToolBarArea);
         window->addToolBar(Qt::TopToolBarArea, bar);
-        AttachWidget(bar);
+        Attach(HwndOf(bar));
         AttachToFrame(frame, dwStyle, nID);
     } else {
         // A pane's own bar: part of the pane, neither movable nor listed by the frame.
         bar->setMovable(false);
-        AttachWidget(bar);
+        Attach(HwndOf(bar));
         AttachToWindow(dwStyle);
     }
     bar->setVisible((dwStyle & WS_VISIBLE) != 0);
@@ -73,7 +82,7 @@ BOOL CMFCToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect rcBorde
 
 BOOL CMFCToolBar::LoadToolBar(UINT uiResID, UINT, UINT, BOOL bLocked, UINT, UINT, UINT)
 {
-    auto* bar = qobject_cast<QToolBar*>(GetWidget());
+    auto* bar = qobject_cast<QToolBar*>(WidgetOf(this));
     const ToolBarResource* resource = AfxGetResourceSet().FindToolBar(uiResID);
     if (!bar || !resource) return FALSE;
     const QPixmap strip = AfxLoadResourceImage(ResourceImageKind::ButtonStrip, resource->bitmapId);
@@ -90,7 +99,7 @@ BOOL CMFCToolBar::LoadToolBar(UINT uiResID, UINT, UINT, BOOL bLocked, UINT, UINT
     int nextImage = 0;
     for (const UINT id : resource->buttons) {
         if (id == 0) {
-            m_buttons->Add(bar, 0, nullptr, -1, m_customizeAction, {});
+            m_buttons->Add(bar, 0, nullptr, -1, CustomizeAction(bar), {});
             continue;
         }
         const QPixmap* image = nullptr;
@@ -98,7 +107,7 @@ BOOL CMFCToolBar::LoadToolBar(UINT uiResID, UINT, UINT, BOOL bLocked, UINT, UINT
             image = &images[static_cast<std::size_t>(nextImage)];
             AfxSetCommandImage(id, *image);
         }
-        m_buttons->Add(bar, id, image, nextImage++, m_customizeAction, [this, id] { SendCommand(id); });
+        m_buttons->Add(bar, id, image, nextImage++, CustomizeAction(bar), [this, id] { SendCommand(id); });
     }
     SetPaneStyle(GetBarStyle());
     return TRUE;
@@ -117,19 +126,19 @@ void CMFCToolBar::SendCommand(UINT nID)
 
 void CMFCToolBar::EnableCustomizeButton(BOOL bEnable, int iCustomizeCmd, const std::string& strCustomizeText, BOOL)
 {
-    auto* bar = qobject_cast<QToolBar*>(GetWidget());
+    auto* bar = qobject_cast<QToolBar*>(WidgetOf(this));
     if (!bar) return;
-    delete m_customizeAction;
-    m_customizeAction = nullptr;
+    delete CustomizeAction(bar);
     m_customizeCmd = 0;
     m_customizeText.clear();
     if (!bEnable) return;
     m_customizeCmd = iCustomizeCmd;
     m_customizeText = strCustomizeText;
-    m_customizeAction = bar->addAction(QStringLiteral("▾"));
-    m_customizeAction->setToolTip(QString::fromStdString(strCustomizeText));
+    QAction* action = bar->addAction(QStringLiteral("▾"));
+    action->setObjectName(kCustomizeActionName);
+    action->setToolTip(QString::fromStdString(strCustomizeText));
     const UINT id = static_cast<UINT>(iCustomizeCmd);
-    QObject::connect(m_customizeAction, &QAction::triggered, bar, [this, id] { SendCommand(id); });
+    QObject::connect(action, &QAction::triggered, bar, [this, id] { SendCommand(id); });
 }
 
 void CMFCToolBar::SetPaneStyle(DWORD dwStyle)
@@ -141,7 +150,7 @@ void CMFCToolBar::SetPaneStyle(DWORD dwStyle)
 void CMFCToolBar::EnableDocking(DWORD dwDockStyle)
 {
     CControlBar::EnableDocking(dwDockStyle);
-    if (auto* bar = qobject_cast<QToolBar*>(GetWidget()); bar && m_pDockSite) {
+    if (auto* bar = qobject_cast<QToolBar*>(WidgetOf(this)); bar && m_pDockSite) {
         bar->setAllowedAreas(AfxToolBarAreas(dwDockStyle));
         bar->setFloatable(dwDockStyle != 0);
     }
@@ -149,7 +158,7 @@ void CMFCToolBar::EnableDocking(DWORD dwDockStyle)
 
 CSize CMFCToolBar::CalcFixedLayout(BOOL, BOOL) const
 {
-    const QWidget* bar = GetWidget();
+    const QWidget* bar = WidgetOf(this);
     if (!bar) return CSize();
     const QSize hint = bar->sizeHint();
     return CSize(hint.width(), hint.height());
@@ -185,7 +194,7 @@ CMFCToolBarButton* CMFCToolBar::GetButton(int iIndex) const
 
 int CMFCToolBar::ReplaceButton(UINT uiCmd, const CMFCToolBarButton& button, BOOL bAll)
 {
-    auto* bar = qobject_cast<QToolBar*>(GetWidget());
+    auto* bar = qobject_cast<QToolBar*>(WidgetOf(this));
     if (!bar) return 0;
     int replaced = 0;
     for (int i = 0; i < m_buttons->Count(); ++i) {
@@ -226,11 +235,11 @@ void CMFCToolBar::UpdateButtons(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
 
 int CMFCToolBar::InsertButton(UINT nID, int iInsertAt)
 {
-    auto* bar = qobject_cast<QToolBar*>(GetWidget());
+    auto* bar = qobject_cast<QToolBar*>(WidgetOf(this));
     if (!bar || m_bLocked) return -1;
     const int at = iInsertAt < 0 || iInsertAt > GetCount() ? GetCount() : iInsertAt;
     const QPixmap image = nID ? AfxGetCommandImage(nID) : QPixmap();
-    m_buttons->Insert(bar, at, nID, image.isNull() ? nullptr : &image, -1, AfxCommandText(nID), m_customizeAction,
+    m_buttons->Insert(bar, at, nID, image.isNull() ? nullptr : &image, -1, AfxCommandText(nID), CustomizeAction(bar),
                       [this, nID] { SendCommand(nID); });
     m_buttons->ApplyStyle(GetBarStyle());
     return at;

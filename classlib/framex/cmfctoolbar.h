@@ -8,7 +8,6 @@
 
 class CMFCToolBarButton;
 class CMFCToolBarImages;
-class QAction;
 class ToolBarButtons;
 
 constexpr DWORD TBSTYLE_FLAT = 0x0800;
@@ -104,7 +103,6 @@ private:
 
     std::unique_ptr<ToolBarButtons> m_buttons;
     std::unique_ptr<CMFCToolBarImages> m_images;  // the bar's own, from its bitmap
-    QAction* m_customizeAction = nullptr;
     int m_customizeCmd = 0;
     std::string m_customizeText;
     BOOL m_bLocked = FALSE;

@@ -9,6 +9,7 @@
 #include "classlib/frame/menu_builder.h"
 #include "classlib/panes/context_menu.h"
 #include "classlib/res/resource_set.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 struct CContextMenuManager::Impl {
     QMenu* open = nullptr;
@@ -54,7 +55,7 @@ BOOL CContextMenuManager::ShowPopupMenu(UINT uiMenuResId, int x, int y, CWnd* pW
     AfxAddMenuItems(m_impl->open, popup->items, {send, {}});
     CWnd* target = bOwnMessage ? pWndOwner : AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr;
     if (target) AfxUpdateMenuItems(m_impl->open, target, TRUE);
-    QPoint at = ContextMenuPoint(x, y, pWndOwner ? pWndOwner->GetWidget() : nullptr);
+    QPoint at = ContextMenuPoint(x, y, pWndOwner ? WidgetOf(pWndOwner) : nullptr);
     if (bRightAlign) at.rx() -= m_impl->open->sizeHint().width();
     m_impl->open->popup(at);
     return TRUE;

@@ -26,6 +26,7 @@
 #include "classlib/framex/messages_ex.h"
 #include "classlib/framex/toolbar_customizing.h"
 #include "classlib/framex/toolbar_images.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ QWidget* OptionsPage(QMainWindow* window, UINT flags)
     auto* layout = new QVBoxLayout(page);
     const std::vector<CMFCToolBar*> bars = AfxFrameToolBars(window);
     const CMFCToolBar* first = bars.empty() ? nullptr : bars.front();
-    const auto* firstWidget = first ? qobject_cast<const QToolBar*>(first->GetWidget()) : nullptr;
+    const auto* firstWidget = first ? qobject_cast<const QToolBar*>(WidgetOf(first)) : nullptr;
     auto option = [&](const char* name, const QString& text, bool on, std::function<void(CMFCToolBar*, bool)> apply) {
         auto* box = new QCheckBox(text, page);
         box->setObjectName(QLatin1String(name));
@@ -204,7 +205,7 @@ QWidget* OptionsPage(QMainWindow* window, UINT flags)
         option("text_labels", QStringLiteral("ボタンの下にテキスト ラベルを表示する"),
                firstWidget && firstWidget->toolButtonStyle() == Qt::ToolButtonTextUnderIcon,
                [](CMFCToolBar* bar, bool on) {
-                   static_cast<QToolBar*>(bar->GetWidget())
+                   static_cast<QToolBar*>(WidgetOf(bar))
                        ->setToolButtonStyle(on ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
                });
     }
@@ -222,7 +223,7 @@ CMFCToolBarsCustomizeDialog::CMFCToolBarsCustomizeDialog(CFrameWnd* pWndParentFr
 
 BOOL CMFCToolBarsCustomizeDialog::Create()
 {
-    auto* window = m_pFrame ? qobject_cast<QMainWindow*>(m_pFrame->GetWidget()) : nullptr;
+    auto* window = m_pFrame ? qobject_cast<QMainWindow*>(WidgetOf(m_pFrame)) : nullptr;
     if (!window) {
         delete this;
         return FALSE;
@@ -337,7 +338,7 @@ BOOL CMFCToolBarsCustomizeDialog::Create()
             for (CMFCToolBar* bar : AfxFrameToolBars(window)) {
                 if (bar->IsLocked()) continue;
                 imageBars->addItem(AfxDisplayText(bar->GetWindowText()),
-                                   QVariant::fromValue(static_cast<QObject*>(bar->GetWidget())));
+                                   QVariant::fromValue(static_cast<QObject*>(WidgetOf(bar))));
             }
             imageBars->setCurrentIndex(std::max(0, imageBars->findData(QVariant::fromValue(current))));
         }

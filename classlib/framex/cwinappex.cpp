@@ -7,6 +7,7 @@
 #include "classlib/framex/auto_hide.h"
 #include "classlib/framex/cmdiframewndex.h"
 #include "classlib/framex/toolbar_state.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CWinAppEx, CWinApp)
 
@@ -67,7 +68,7 @@ void CWinAppEx::SaveCustomState() {}
 BOOL CWinAppEx::LoadState(CFrameWnd* pFrame)
 {
     PreLoadState();
-    auto* window = pFrame ? qobject_cast<QMainWindow*>(pFrame->GetWidget()) : nullptr;
+    auto* window = pFrame ? qobject_cast<QMainWindow*>(WidgetOf(pFrame)) : nullptr;
     const auto settings = OpenWorkspace(*this);
     if (window && settings) {
         // User-defined bars first: the layout then docks them where they were.
@@ -87,7 +88,7 @@ BOOL CWinAppEx::LoadState(CFrameWnd* pFrame)
 
 BOOL CWinAppEx::SaveState(CFrameWnd* pFrame)
 {
-    auto* window = pFrame ? qobject_cast<QMainWindow*>(pFrame->GetWidget()) : nullptr;
+    auto* window = pFrame ? qobject_cast<QMainWindow*>(WidgetOf(pFrame)) : nullptr;
     const auto settings = OpenWorkspace(*this);
     if (!window || !settings) return FALSE;
     settings->setValue(QStringLiteral("%1/Geometry").arg(kWorkspace), window->saveGeometry());

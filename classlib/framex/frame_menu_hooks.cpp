@@ -12,6 +12,7 @@
 #include "classlib/frame/frame_ui.h"
 #include "classlib/framex/cmdiframewndex.h"
 #include "classlib/framex/command_images.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void FrameMenuHooks::Refresh(QMenu* menu)
             delete action;
         }
     }
-    auto* window = qobject_cast<QMainWindow*>(m_frame->GetWidget());
+    auto* window = qobject_cast<QMainWindow*>(WidgetOf(m_frame));
     QAction* placeholder = nullptr;
     bool isWindowMenu = false;
     for (QAction* action : menu->actions()) {

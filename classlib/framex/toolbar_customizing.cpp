@@ -13,6 +13,7 @@
 #include "classlib/framex/cmfctoolbar.h"
 #include "classlib/framex/toolbar_images.h"
 #include "classlib/framex/toolbar_images_access.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ private:
     void Drop(int from, const QPoint& global)
     {
         CMFCToolBar* target = AfxToolBarOf(QApplication::widgetAt(global));
-        auto* targetBar = target ? qobject_cast<QToolBar*>(target->GetWidget()) : nullptr;
+        auto* targetBar = target ? qobject_cast<QToolBar*>(WidgetOf(target)) : nullptr;
         if (!target || target->IsLocked() || !targetBar || !targetBar->acceptDrops()) {
             m_owner->RemoveButton(from);
             return;
@@ -173,7 +174,7 @@ QPixmap AfxUserImage(int index)
 
 int AfxToolBarDropSlot(const CMFCToolBar* toolBar, const QPoint& pos)
 {
-    auto* bar = qobject_cast<QToolBar*>(toolBar->GetWidget());
+    auto* bar = qobject_cast<QToolBar*>(WidgetOf(toolBar));
     if (!bar) return 0;
     const QList<QAction*> actions = bar->actions();
     const bool horizontal = bar->orientation() == Qt::Horizontal;

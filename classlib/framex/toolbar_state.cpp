@@ -8,6 +8,7 @@
 #include "classlib/framex/cmfctoolbar.h"
 #include "classlib/framex/toolbar_customizing.h"
 #include "classlib/res/resource_set.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void AfxSaveToolBarState(CMDIFrameWndEx& frame, QSettings& settings, const QStri
 {
     settings.remove(group);
     QStringList userBars;
-    for (CMFCToolBar* bar : AfxFrameToolBars(qobject_cast<QMainWindow*>(frame.GetWidget()))) {
+    for (CMFCToolBar* bar : AfxFrameToolBars(qobject_cast<QMainWindow*>(WidgetOf(frame)))) {
         const UINT id = bar->GetDlgCtrlID();
         if (frame.IsUserDefinedToolbar(bar)) {
             userBars << QString::number(id);
@@ -80,7 +81,7 @@ void AfxLoadToolBarState(CMDIFrameWndEx& frame, const QSettings& settings, const
         // Ids outside the frame's user range or already taken are refused here.
         frame.CreateUserToolBar(id, settings.value(BarKey(group, id, "Name")).toString().toStdString());
     }
-    for (CMFCToolBar* bar : AfxFrameToolBars(qobject_cast<QMainWindow*>(frame.GetWidget()))) {
+    for (CMFCToolBar* bar : AfxFrameToolBars(qobject_cast<QMainWindow*>(WidgetOf(frame)))) {
         const QString key = BarKey(group, bar->GetDlgCtrlID(), "Buttons");
         if (settings.contains(key)) SetButtons(*bar, settings.value(key).toStringList());
     }

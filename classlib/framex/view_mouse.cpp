@@ -7,6 +7,7 @@
 #include "classlib/docview/view_widgets.h"
 #include "classlib/framex/messages_ex.h"
 #include "classlib/panes/context_menu.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ private:
 
 }  // namespace
 
-QWidget* AfxCreateMouseViewWidget(CView* view, QWidget* parent)
+HWND AfxCreateMouseViewWindow(CView* view, HWND hWndParent)
 {
-    return new MouseViewWidget(view, parent);
+    return HwndOf(new MouseViewWidget(view, WidgetOf(hWndParent)));
 }

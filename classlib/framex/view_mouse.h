@@ -3,10 +3,9 @@
 #include "classlib/core/types.h"
 
 class CView;
-class QWidget;
 
 // A view window that also reports the right mouse button: its release as
 // WM_RBUTTONUP (key flags, client point) and a context-menu request from the
 // keyboard as WM_CONTEXTMENU with the point (-1, -1). A right click itself
 // sends no WM_CONTEXTMENU: the view's button-up handler decides.
-QWidget* AfxCreateMouseViewWidget(CView* view, QWidget* parent);
+HWND AfxCreateMouseViewWindow(CView* view, HWND hWndParent);

@@ -10,6 +10,7 @@
 #include "classlib/wnd/modal_loop.h"
 #include "classlib/frame/cmdichildwnd.h"
 #include "classlib/frame/cmdiframewnd.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ void FillList(QListWidget* list, const CMDIFrameWnd* frame)
 
 void AfxShowWindowsDialog(CMDIFrameWnd* frame)
 {
-    if (!frame || !frame->GetWidget()) return;
-    QDialog dialog(frame->GetWidget());
+    if (!frame || !WidgetOf(frame)) return;
+    QDialog dialog(WidgetOf(frame));
     dialog.setObjectName(QStringLiteral("afx_windows_dialog"));
     dialog.setWindowTitle(QStringLiteral("ウィンドウ"));
     auto* list = new QListWidget(&dialog);

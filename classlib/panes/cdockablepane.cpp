@@ -2,6 +2,7 @@
 
 #include "classlib/panes/pane_caption.h"
 #include "classlib/panes/pane_widgets.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CDockablePane, CWnd)
 
@@ -12,15 +13,10 @@ CDockablePane::CDockablePane() = default;
 
 CDockablePane::~CDockablePane() = default;
 
-QDockWidget* CDockablePane::GetDockWidget() const
-{
-    return static_cast<QDockWidget*>(GetWidget());
-}
-
 BOOL CDockablePane::Create(const char* lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper, UINT nID,
                            DWORD dwStyle, DWORD dwTabbedStyle, DWORD dwControlBarStyle, CCreateContext*)
 {
-    if (GetWidget()) return FALSE;
+    if (WidgetOf(this)) return FALSE;
     m_pParentWnd = pParentWnd;
     m_nID = nID;
     m_dwStyle = dwStyle;
@@ -28,7 +24,7 @@ BOOL CDockablePane::Create(const char* lpszCaption, CWnd* pParentWnd, const RECT
     m_dwControlBarStyle = dwControlBarStyle;
     m_bHasGripper = bHasGripper;
 
-    QWidget* parentWidget = pParentWnd ? pParentWnd->GetWidget() : nullptr;
+    QWidget* parentWidget = pParentWnd ? WidgetOf(pParentWnd) : nullptr;
     auto* dock = new PaneDockWidget(this, QString::fromUtf8(lpszCaption ? lpszCaption : ""), parentWidget);
     dock->setObjectName(QStringLiteral("pane_%1").arg(nID));
     QDockWidget::DockWidgetFeatures features;
@@ -37,9 +33,10 @@ BOOL CDockablePane::Create(const char* lpszCaption, CWnd* pParentWnd, const RECT
     if (bHasGripper) features |= QDockWidget::DockWidgetMovable;
     dock->setFeatures(features);
     dock->Caption()->UpdateButtons();
-    m_client = new PaneClientWidget(this, dock);
-    m_client->resize(rect.right - rect.left, rect.bottom - rect.top);
-    dock->setWidget(m_client);
+    auto* client = new PaneClientWidget(this, dock);
+    client->resize(rect.right - rect.left, rect.bottom - rect.top);
+    dock->setWidget(client);
+    m_hWndClient = HwndOf(client);
     if (!(dwStyle & WS_VISIBLE)) dock->hide();
 
     CREATESTRUCT cs;
@@ -50,8 +47,8 @@ BOOL CDockablePane::Create(const char* lpszCaption, CWnd* pParentWnd, const RECT
     cs.cy = rect.bottom - rect.top;
     cs.style = static_cast<LONG>(dwStyle);
     cs.lpszName = lpszCaption;
-    if (!CreateOnWidget(dock, cs)) {
-        m_client = nullptr;
+    if (!CreateOnWindow(HwndOf(dock), cs)) {
+        m_hWndClient = nullptr;
         return FALSE;
     }
     return TRUE;
@@ -65,12 +62,12 @@ void CDockablePane::EnableDocking(DWORD dwAlignment)
     if (dwAlignment & CBRS_ALIGN_TOP) areas |= Qt::TopDockWidgetArea;
     if (dwAlignment & CBRS_ALIGN_RIGHT) areas |= Qt::RightDockWidgetArea;
     if (dwAlignment & CBRS_ALIGN_BOTTOM) areas |= Qt::BottomDockWidgetArea;
-    if (QDockWidget* dock = GetDockWidget()) dock->setAllowedAreas(areas);
+    if (QDockWidget* dock = DockWidgetOf(this)) dock->setAllowedAreas(areas);
 }
 
 void CDockablePane::ShowPane(BOOL bShow, BOOL, BOOL)
 {
-    auto* dock = static_cast<PaneDockWidget*>(GetDockWidget());
+    auto* dock = DockWidgetOf(this);
     if (!dock) return;
     if (dock->IsAutoHidden()) {
         emit dock->autoHideShowRequested(bShow != FALSE);
@@ -81,7 +78,7 @@ void CDockablePane::ShowPane(BOOL bShow, BOOL, BOOL)
 
 BOOL CDockablePane::IsPaneVisible() const
 {
-    const auto* dock = static_cast<PaneDockWidget*>(GetDockWidget());
+    const auto* dock = DockWidgetOf(this);
     if (!dock) return FALSE;
     // An auto-hidden pane's dock is hidden; its tab is what the user sees.
     return dock->IsAutoHidden() ? dock->toggleViewAction()->isChecked() : !dock->isHidden();
@@ -89,13 +86,13 @@ BOOL CDockablePane::IsPaneVisible() const
 
 BOOL CDockablePane::IsFloating() const
 {
-    const QDockWidget* dock = GetDockWidget();
+    const QDockWidget* dock = DockWidgetOf(this);
     return dock && dock->isFloating();
 }
 
 void CDockablePane::SetAutoHideMode(BOOL bMode)
 {
-    auto* dock = static_cast<PaneDockWidget*>(GetDockWidget());
+    auto* dock = DockWidgetOf(this);
     if (!dock || (bMode != FALSE) == dock->IsAutoHidden()) return;
     if (bMode && !CanAutoHide()) return;
     emit dock->autoHideRequested(bMode != FALSE);
@@ -103,13 +100,13 @@ void CDockablePane::SetAutoHideMode(BOOL bMode)
 
 BOOL CDockablePane::IsAutoHideMode() const
 {
-    const auto* dock = static_cast<PaneDockWidget*>(GetDockWidget());
+    const auto* dock = DockWidgetOf(this);
     return dock && dock->IsAutoHidden();
 }
 
 BOOL CDockablePane::CanAutoHide() const
 {
-    const auto* dock = static_cast<PaneDockWidget*>(GetDockWidget());
+    const auto* dock = DockWidgetOf(this);
     return dock && (m_dwControlBarStyle & AFX_CBRS_AUTOHIDE) && !dock->isFloating() && dock->AutoHideAllowed();
 }
 

@@ -6,9 +6,6 @@
 #include "classlib/panes/pane_messages.h"
 #include "classlib/wnd/cwnd.h"
 
-class QDockWidget;
-class QPainter;
-class QWidget;
 
 // Window-style bits of a pane: it may float together with other panes in one
 // mini frame; the docking side is the CBRS_ALIGN_* bits.
@@ -24,10 +21,10 @@ constexpr DWORD AFX_CBRS_RESIZE = 0x0004;
 constexpr DWORD AFX_CBRS_AUTOHIDE = 0x0008;
 constexpr DWORD AFX_DEFAULT_DOCKING_PANE_STYLE = 0x000F;
 
-// A dockable pane. Its widget is a QDockWidget that the frame adds to its
+// A dockable pane. Its window is a dock window that the frame adds to its
 // main window when it docks the pane; the pane's client area is the dock's
 // content widget, on which the derived pane's child controls are created
-// (GetClientWidget) and whose size, paint, context-menu and focus events
+// (GetClientHwnd) and whose size, paint, context-menu and focus events
 // reach the pane as WM_SIZE, WM_PAINT, WM_CONTEXTMENU and WM_SETFOCUS.
 class CDockablePane : public CWnd {
     DECLARE_DYNAMIC(CDockablePane)
@@ -42,9 +39,8 @@ public:
                         DWORD dwStyle, DWORD dwTabbedStyle = AFX_CBRS_REGULAR_TABS,
                         DWORD dwControlBarStyle = AFX_DEFAULT_DOCKING_PANE_STYLE, CCreateContext* pContext = nullptr);
 
-    QDockWidget* GetDockWidget() const;
     // The client area, parent of the pane's child controls (nullptr without a window).
-    QWidget* GetClientWidget() const override { return m_client; }
+    HWND GetClientHwnd() const override { return m_hWndClient; }
     CWnd* GetParent() const { return m_pParentWnd; }
 
     UINT GetDlgCtrlID() const { return m_nID; }
@@ -73,10 +69,6 @@ public:
     BOOL IsAutoHideMode() const;
     BOOL CanAutoHide() const;
 
-    // The painter of the client area while WM_PAINT is being handled, else nullptr.
-    QPainter* GetPaintPainter() const { return m_painter; }
-    void SetPaintPainter(QPainter* painter) { m_painter = painter; }
-
     // Lays the pane's children out; the base has nothing to lay out.
     virtual void AdjustLayout() {}
 
@@ -92,8 +84,7 @@ public:
 
 private:
     CWnd* m_pParentWnd = nullptr;
-    QWidget* m_client = nullptr;  // owned by the dock widget
-    QPainter* m_painter = nullptr;
+    HWND m_hWndClient = nullptr;  // owned by the dock widget
     UINT m_nID = 0;
     DWORD m_dwStyle = 0;
     DWORD m_dwTabbedStyle = 0;

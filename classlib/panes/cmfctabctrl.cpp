@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "classlib/panes/child_parent.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CMFCTabCtrl, CWnd)
 
@@ -126,7 +127,7 @@ CMFCTabCtrl::~CMFCTabCtrl() = default;
 BOOL CMFCTabCtrl::Create(Style style, const RECT& rect, CWnd* pParentWnd, UINT nID, Location location, BOOL bCloseBtn)
 {
     QWidget* parent = AfxChildParentWidget(pParentWnd);
-    if (GetWidget() || !parent) return FALSE;
+    if (WidgetOf(this) || !parent) return FALSE;
     auto* tabs = new QTabWidget(parent);
     const DropHandler dropped = [this](QWidget* window, QPoint at) {
         Impl::Reattach(*this, window, CPoint(at.x(), at.y()));
@@ -147,16 +148,16 @@ BOOL CMFCTabCtrl::Create(Style style, const RECT& rect, CWnd* pParentWnd, UINT n
     m_bCloseBtn = bCloseBtn;
     m_nID = nID;
     m_pParentWnd = pParentWnd;
-    AttachWidget(tabs);
+    Attach(HwndOf(tabs));
     return TRUE;
 }
 
 void CMFCTabCtrl::AddTab(CWnd* pTabWnd, const char* lpszTabLabel, UINT uiImageId, BOOL bDetachable)
 {
-    auto* tabs = static_cast<QTabWidget*>(GetWidget());
-    if (!tabs || !pTabWnd || !pTabWnd->GetWidget()) return;
+    auto* tabs = static_cast<QTabWidget*>(WidgetOf(this));
+    if (!tabs || !pTabWnd || !WidgetOf(pTabWnd)) return;
     const std::string label = lpszTabLabel ? lpszTabLabel : "";
-    tabs->addTab(pTabWnd->GetWidget(), QString::fromStdString(label));
+    tabs->addTab(WidgetOf(pTabWnd), QString::fromStdString(label));
     // A page reports to the tab control's parent, the window that holds the tabs.
     pTabWnd->SetOwner(m_pParentWnd);
     m_tabs.push_back({pTabWnd, label, uiImageId, bDetachable});
@@ -164,11 +165,11 @@ void CMFCTabCtrl::AddTab(CWnd* pTabWnd, const char* lpszTabLabel, UINT uiImageId
 
 QWidget* CMFCTabCtrl::Impl::Detach(CMFCTabCtrl& self, int iTab, CPoint ptScreen)
 {
-    auto* tabs = static_cast<QTabWidget*>(self.GetWidget());
+    auto* tabs = static_cast<QTabWidget*>(WidgetOf(self));
     if (!tabs || iTab < 0 || iTab >= self.GetTabsNum()) return nullptr;
     if (!self.m_tabs[static_cast<std::size_t>(iTab)].detachable) return nullptr;
     const Tab tab = self.m_tabs[static_cast<std::size_t>(iTab)];
-    QWidget* page = tab.wnd->GetWidget();
+    QWidget* page = WidgetOf(tab.wnd);
     if (!page) return nullptr;
     const QSize size = page->size();
     tabs->removeTab(iTab);
@@ -195,7 +196,7 @@ QWidget* CMFCTabCtrl::Impl::Detach(CMFCTabCtrl& self, int iTab, CPoint ptScreen)
 
 void CMFCTabCtrl::Impl::Reattach(CMFCTabCtrl& self, QWidget* window, CPoint ptScreen)
 {
-    auto* tabs = static_cast<QTabWidget*>(self.GetWidget());
+    auto* tabs = static_cast<QTabWidget*>(WidgetOf(self));
     const auto it = std::find_if(self.m_impl->detached.begin(), self.m_impl->detached.end(),
                                  [window](const DetachedTab& d) { return d.window == window; });
     if (!tabs || it == self.m_impl->detached.end()) return;
@@ -207,7 +208,7 @@ void CMFCTabCtrl::Impl::Reattach(CMFCTabCtrl& self, QWidget* window, CPoint ptSc
 
     const Tab tab = it->tab;
     self.m_impl->detached.erase(it);
-    QWidget* page = tab.wnd->GetWidget();
+    QWidget* page = WidgetOf(tab.wnd);
     int index = bar->tabAt(bar->mapFrom(tabs, at));
     if (index < 0) index = tabs->count();
     if (page) {
@@ -225,7 +226,7 @@ int CMFCTabCtrl::GetTabsNum() const
 
 BOOL CMFCTabCtrl::GetTabLabel(int iTab, std::string& strLabel) const
 {
-    const auto* tabs = static_cast<QTabWidget*>(GetWidget());
+    const auto* tabs = static_cast<QTabWidget*>(WidgetOf(this));
     if (!tabs || iTab < 0 || iTab >= tabs->count()) return FALSE;
     strLabel = tabs->tabText(iTab).toStdString();
     return TRUE;
@@ -248,13 +249,13 @@ BOOL CMFCTabCtrl::IsTabDetachable(int iTab) const
 
 int CMFCTabCtrl::GetActiveTab() const
 {
-    const auto* tabs = static_cast<QTabWidget*>(GetWidget());
+    const auto* tabs = static_cast<QTabWidget*>(WidgetOf(this));
     return tabs ? tabs->currentIndex() : -1;
 }
 
 BOOL CMFCTabCtrl::SetActiveTab(int iTab)
 {
-    auto* tabs = static_cast<QTabWidget*>(GetWidget());
+    auto* tabs = static_cast<QTabWidget*>(WidgetOf(this));
     if (!tabs || iTab < 0 || iTab >= tabs->count()) return FALSE;
     tabs->setCurrentIndex(iTab);
     return TRUE;

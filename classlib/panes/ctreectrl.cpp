@@ -11,6 +11,7 @@
 #include "classlib/panes/cimagelist.h"
 #include "classlib/panes/cimagelist_internal.h"
 #include "classlib/panes/context_menu.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)
@@ -63,7 +64,7 @@ private:
     {
         QTreeWidgetItem* item = itemAt(pos);
         CToolTipCtrl* tip = m_tree->GetToolTips();
-        auto* label = tip ? qobject_cast<QLabel*>(tip->GetWidget()) : nullptr;
+        auto* label = tip ? qobject_cast<QLabel*>(WidgetOf(tip)) : nullptr;
         if (!item || !label) return HideTip();
         const QRect rect = visualItemRect(item);
         const QFont font = item->data(0, Qt::FontRole).isValid() ? item->font(0) : this->font();
@@ -101,7 +102,7 @@ private:
     {
         m_tipItem = nullptr;
         if (CToolTipCtrl* tip = m_tree->GetToolTips()) {
-            if (QWidget* label = tip->GetWidget()) label->hide();
+            if (QWidget* label = WidgetOf(tip)) label->hide();
         }
     }
 
@@ -152,7 +153,7 @@ CTreeCtrl::~CTreeCtrl() = default;
 BOOL CTreeCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     QWidget* parent = AfxChildParentWidget(pParentWnd);
-    if (GetWidget() || !parent) return FALSE;
+    if (WidgetOf(this) || !parent) return FALSE;
     WatchContextMenuKeys();
     auto* widget = new TreeWidget(this, parent);
     widget->setHeaderHidden(true);
@@ -164,14 +165,14 @@ BOOL CTreeCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
     m_pParentWnd = pParentWnd;
     m_nID = nID;
     m_dwStyle = dwStyle;
-    AttachWidget(widget);
-    m_toolTip.AttachWidget(MakeToolTipWindow(widget));
+    Attach(HwndOf(widget));
+    m_toolTip.Attach(HwndOf(MakeToolTipWindow(widget)));
     return TRUE;
 }
 
 CToolTipCtrl* CTreeCtrl::GetToolTips()
 {
-    return m_toolTip.GetWidget() ? &m_toolTip : nullptr;
+    return WidgetOf(m_toolTip) ? &m_toolTip : nullptr;
 }
 
 BOOL CTreeCtrl::OnNotify(WPARAM, LPARAM, LRESULT*)
@@ -182,7 +183,7 @@ BOOL CTreeCtrl::OnNotify(WPARAM, LPARAM, LRESULT*)
 HTREEITEM CTreeCtrl::InsertItem(const char* lpszItem, int nImage, int nSelectedImage, HTREEITEM hParent,
                                 HTREEITEM)
 {
-    auto* tree = static_cast<QTreeWidget*>(GetWidget());
+    auto* tree = static_cast<QTreeWidget*>(WidgetOf(this));
     if (!tree) return nullptr;
     auto* item = new QTreeWidgetItem(QStringList{QString::fromUtf8(lpszItem ? lpszItem : "")});
     item->setData(0, kImageRole, nImage);
@@ -200,7 +201,7 @@ HTREEITEM CTreeCtrl::InsertItem(const char* lpszItem, int nImage, int nSelectedI
 
 BOOL CTreeCtrl::SetItemState(HTREEITEM hItem, UINT nState, UINT nStateMask)
 {
-    if (!GetWidget() || !IsRealItem(hItem)) return FALSE;
+    if (!WidgetOf(this) || !IsRealItem(hItem)) return FALSE;
     QTreeWidgetItem* item = ItemOf(hItem);
     if (nStateMask & TVIS_BOLD) {
         QFont font = item->font(0);
@@ -212,7 +213,7 @@ BOOL CTreeCtrl::SetItemState(HTREEITEM hItem, UINT nState, UINT nStateMask)
 
 UINT CTreeCtrl::GetItemState(HTREEITEM hItem, UINT nStateMask) const
 {
-    if (!GetWidget() || !IsRealItem(hItem)) return 0;
+    if (!WidgetOf(this) || !IsRealItem(hItem)) return 0;
     UINT state = 0;
     if (ItemOf(hItem)->font(0).bold()) state |= TVIS_BOLD;
     return state & nStateMask;
@@ -220,7 +221,7 @@ UINT CTreeCtrl::GetItemState(HTREEITEM hItem, UINT nStateMask) const
 
 BOOL CTreeCtrl::Expand(HTREEITEM hItem, UINT nCode)
 {
-    if (!GetWidget() || !IsRealItem(hItem)) return FALSE;
+    if (!WidgetOf(this) || !IsRealItem(hItem)) return FALSE;
     if (nCode == TVE_EXPAND) ItemOf(hItem)->setExpanded(true);
     else if (nCode == TVE_COLLAPSE) ItemOf(hItem)->setExpanded(false);
     else return FALSE;
@@ -229,12 +230,12 @@ BOOL CTreeCtrl::Expand(HTREEITEM hItem, UINT nCode)
 
 BOOL CTreeCtrl::IsExpanded(HTREEITEM hItem) const
 {
-    return GetWidget() && IsRealItem(hItem) && ItemOf(hItem)->isExpanded();
+    return WidgetOf(this) && IsRealItem(hItem) && ItemOf(hItem)->isExpanded();
 }
 
 BOOL CTreeCtrl::SelectItem(HTREEITEM hItem)
 {
-    auto* tree = static_cast<QTreeWidget*>(GetWidget());
+    auto* tree = static_cast<QTreeWidget*>(WidgetOf(this));
     if (!tree) return FALSE;
     tree->setCurrentItem(IsRealItem(hItem) ? ItemOf(hItem) : nullptr);
     return TRUE;
@@ -242,25 +243,25 @@ BOOL CTreeCtrl::SelectItem(HTREEITEM hItem)
 
 HTREEITEM CTreeCtrl::GetSelectedItem() const
 {
-    const auto* tree = static_cast<QTreeWidget*>(GetWidget());
+    const auto* tree = static_cast<QTreeWidget*>(WidgetOf(this));
     return tree ? HandleOf(tree->currentItem()) : nullptr;
 }
 
 HTREEITEM CTreeCtrl::GetRootItem() const
 {
-    const auto* tree = static_cast<QTreeWidget*>(GetWidget());
+    const auto* tree = static_cast<QTreeWidget*>(WidgetOf(this));
     return tree ? HandleOf(tree->topLevelItem(0)) : nullptr;
 }
 
 HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM hItem) const
 {
-    if (!GetWidget() || !IsRealItem(hItem)) return nullptr;
+    if (!WidgetOf(this) || !IsRealItem(hItem)) return nullptr;
     return HandleOf(ItemOf(hItem)->child(0));
 }
 
 HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM hItem) const
 {
-    const auto* tree = static_cast<QTreeWidget*>(GetWidget());
+    const auto* tree = static_cast<QTreeWidget*>(WidgetOf(this));
     if (!tree || !IsRealItem(hItem)) return nullptr;
     QTreeWidgetItem* item = ItemOf(hItem);
     if (QTreeWidgetItem* parent = item->parent()) return HandleOf(parent->child(parent->indexOfChild(item) + 1));
@@ -269,13 +270,13 @@ HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM hItem) const
 
 std::string CTreeCtrl::GetItemText(HTREEITEM hItem) const
 {
-    if (!GetWidget() || !IsRealItem(hItem)) return {};
+    if (!WidgetOf(this) || !IsRealItem(hItem)) return {};
     return ItemOf(hItem)->text(0).toStdString();
 }
 
 BOOL CTreeCtrl::GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const
 {
-    if (!GetWidget() || !IsRealItem(hItem)) return FALSE;
+    if (!WidgetOf(this) || !IsRealItem(hItem)) return FALSE;
     nImage = ItemOf(hItem)->data(0, kImageRole).toInt();
     nSelectedImage = ItemOf(hItem)->data(0, kSelectedImageRole).toInt();
     return TRUE;
@@ -283,7 +284,7 @@ BOOL CTreeCtrl::GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) 
 
 int CTreeCtrl::GetVisibleCount() const
 {
-    const auto* tree = static_cast<QTreeWidget*>(GetWidget());
+    const auto* tree = static_cast<QTreeWidget*>(WidgetOf(this));
     int count = 0;
     if (tree) {
         for (int i = 0; i < tree->topLevelItemCount(); ++i) CountVisible(tree->topLevelItem(i), count);
@@ -307,7 +308,7 @@ CImageList* CTreeCtrl::GetImageList(int nImageListType) const
 
 void CTreeCtrl::ApplyImages()
 {
-    auto* tree = static_cast<QTreeWidget*>(GetWidget());
+    auto* tree = static_cast<QTreeWidget*>(WidgetOf(this));
     if (!tree) return;
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         const int nImage = (*it)->data(0, kImageRole).toInt();
@@ -318,7 +319,7 @@ void CTreeCtrl::ApplyImages()
 
 HTREEITEM CTreeCtrl::HitTest(CPoint pt, UINT* pFlags) const
 {
-    const auto* tree = static_cast<QTreeWidget*>(GetWidget());
+    const auto* tree = static_cast<QTreeWidget*>(WidgetOf(this));
     QTreeWidgetItem* item = tree ? tree->itemAt(QPoint(pt.x, pt.y)) : nullptr;
     if (pFlags) *pFlags = item ? TVHT_ONITEM : TVHT_NOWHERE;
     return HandleOf(item);
@@ -326,7 +327,7 @@ HTREEITEM CTreeCtrl::HitTest(CPoint pt, UINT* pFlags) const
 
 void CTreeCtrl::ScreenToClient(POINT* lpPoint) const
 {
-    const auto* tree = static_cast<QTreeWidget*>(GetWidget());
+    const auto* tree = static_cast<QTreeWidget*>(WidgetOf(this));
     if (!tree) return;
     const QPoint local = tree->viewport()->mapFromGlobal(QPoint(lpPoint->x, lpPoint->y));
     lpPoint->x = local.x();
@@ -335,7 +336,7 @@ void CTreeCtrl::ScreenToClient(POINT* lpPoint) const
 
 void CTreeCtrl::ClientToScreen(POINT* lpPoint) const
 {
-    const auto* tree = static_cast<QTreeWidget*>(GetWidget());
+    const auto* tree = static_cast<QTreeWidget*>(WidgetOf(this));
     if (!tree) return;
     const QPoint global = tree->viewport()->mapToGlobal(QPoint(lpPoint->x, lpPoint->y));
     lpPoint->x = global.x();
@@ -344,7 +345,7 @@ void CTreeCtrl::ClientToScreen(POINT* lpPoint) const
 
 BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL) const
 {
-    const auto* tree = static_cast<QTreeWidget*>(GetWidget());
+    const auto* tree = static_cast<QTreeWidget*>(WidgetOf(this));
     if (!tree || !IsRealItem(hItem)) return FALSE;
     const QRect r = tree->visualItemRect(ItemOf(hItem));
     if (!r.isValid()) return FALSE;

@@ -5,6 +5,7 @@
 
 #include "classlib/panes/child_parent.h"
 #include "classlib/panes/context_menu.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ private:
 BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT)
 {
     QWidget* parent = AfxChildParentWidget(pParentWnd);
-    if (GetWidget() || !parent) return FALSE;
+    if (WidgetOf(this) || !parent) return FALSE;
     WatchContextMenuKeys();
     auto* widget = new ListWidget(this, parent);
     widget->setHorizontalScrollBarPolicy((dwStyle & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -33,6 +34,6 @@ BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT)
     widget->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     widget->setVisible((dwStyle & WS_VISIBLE) != 0);
     SetHorizontalExtent(0);
-    AttachWidget(widget);
+    Attach(HwndOf(widget));
     return TRUE;
 }

@@ -209,7 +209,7 @@ void PaneCaption::contextMenuEvent(QContextMenuEvent* event)
 
 void AfxFillPaneCaptionMenu(CDockablePane& pane, QMenu& menu)
 {
-    auto* dock = static_cast<PaneDockWidget*>(pane.GetDockWidget());
+    auto* dock = DockWidgetOf(&pane);
     if (!dock) return;
     auto* group = new QActionGroup(&menu);
     CDockablePane* target = &pane;

@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "classlib/panes/child_parent.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CPaneComboBox, CWnd)
 
@@ -31,7 +32,7 @@ private:
 BOOL CPaneComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     QWidget* parent = AfxChildParentWidget(pParentWnd);
-    if (GetWidget() || !parent) return FALSE;
+    if (WidgetOf(this) || !parent) return FALSE;
     const bool dropDownList = (dwStyle & 0x3) == CBS_DROPDOWNLIST;
     auto* combo = dropDownList ? new FieldHeightCombo(parent) : new QComboBox(parent);
     combo->setEditable(!dropDownList);
@@ -39,13 +40,13 @@ BOOL CPaneComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UI
     combo->setVisible((dwStyle & WS_VISIBLE) != 0);
     m_dwStyle = dwStyle;
     m_nID = nID;
-    AttachWidget(combo);
+    Attach(HwndOf(combo));
     return TRUE;
 }
 
 int CPaneComboBox::AddString(const char* lpszString)
 {
-    auto* combo = static_cast<QComboBox*>(GetWidget());
+    auto* combo = static_cast<QComboBox*>(WidgetOf(this));
     if (!combo) return -1;
     const QString text = QString::fromUtf8(lpszString ? lpszString : "");
     int index = combo->count();
@@ -61,19 +62,19 @@ int CPaneComboBox::AddString(const char* lpszString)
 
 int CPaneComboBox::GetCount() const
 {
-    const auto* combo = static_cast<QComboBox*>(GetWidget());
+    const auto* combo = static_cast<QComboBox*>(WidgetOf(this));
     return combo ? combo->count() : -1;
 }
 
 int CPaneComboBox::GetCurSel() const
 {
-    const auto* combo = static_cast<QComboBox*>(GetWidget());
+    const auto* combo = static_cast<QComboBox*>(WidgetOf(this));
     return combo ? combo->currentIndex() : -1;
 }
 
 int CPaneComboBox::SetCurSel(int nSelect)
 {
-    auto* combo = static_cast<QComboBox*>(GetWidget());
+    auto* combo = static_cast<QComboBox*>(WidgetOf(this));
     if (!combo || nSelect < -1 || nSelect >= combo->count()) return -1;
     combo->setCurrentIndex(nSelect);
     return nSelect;
@@ -81,6 +82,6 @@ int CPaneComboBox::SetCurSel(int nSelect)
 
 void CPaneComboBox::GetLBText(int nIndex, std::string& text) const
 {
-    const auto* combo = static_cast<QComboBox*>(GetWidget());
+    const auto* combo = static_cast<QComboBox*>(WidgetOf(this));
     text = combo && nIndex >= 0 && nIndex < combo->count() ? combo->itemText(nIndex).toStdString() : std::string();
 }

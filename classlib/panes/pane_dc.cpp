@@ -5,6 +5,8 @@
 #include <QPalette>
 
 #include "classlib/panes/cdockablepane.h"
+#include "classlib/panes/pane_widgets.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 namespace {
 
@@ -32,12 +34,13 @@ COLORREF GetSysColor(int nIndex)
 }
 
 struct CPanePaintDC::Impl {
-    QPainter* painter;
+    QPainter* painter = nullptr;
 };
 
 CPanePaintDC::CPanePaintDC(CDockablePane* pPane)
-    : m_impl(std::make_unique<Impl>(Impl{pPane ? pPane->GetPaintPainter() : nullptr}))
+    : m_impl(std::make_unique<Impl>())
 {
+    if (const auto* client = dynamic_cast<PaneClientWidget*>(ClientWidgetOf(pPane))) m_impl->painter = client->PaintPainter();
 }
 
 CPanePaintDC::~CPanePaintDC() = default;

@@ -7,6 +7,7 @@
 #include "classlib/panes/cdockablepane.h"
 #include "classlib/panes/context_menu.h"
 #include "classlib/panes/pane_caption.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 PaneDockWidget::PaneDockWidget(CDockablePane* pane, const QString& title, QWidget* parent)
     : QDockWidget(title, parent), m_pane(pane), m_caption(new PaneCaption(pane, this, this))
@@ -52,9 +53,9 @@ void PaneClientWidget::resizeEvent(QResizeEvent* event)
 void PaneClientWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    m_pane->SetPaintPainter(&painter);
+    m_painter = &painter;
     m_pane->SendMessage(WM_PAINT);
-    m_pane->SetPaintPainter(nullptr);
+    m_painter = nullptr;
 }
 
 void PaneClientWidget::contextMenuEvent(QContextMenuEvent* event)
@@ -65,4 +66,9 @@ void PaneClientWidget::contextMenuEvent(QContextMenuEvent* event)
 void PaneClientWidget::focusInEvent(QFocusEvent*)
 {
     m_pane->SendMessage(WM_SETFOCUS);
+}
+
+PaneDockWidget* DockWidgetOf(const CDockablePane* pane)
+{
+    return static_cast<PaneDockWidget*>(WidgetOf(pane));
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class CDockablePane;
+class QPainter;
 
 class PaneCaption;
 
@@ -46,6 +47,9 @@ class PaneClientWidget : public QWidget {
 public:
     PaneClientWidget(CDockablePane* pane, QWidget* parent);
 
+    // The painter of this area while the pane handles WM_PAINT, else nullptr.
+    QPainter* PaintPainter() const { return m_painter; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -54,4 +58,8 @@ protected:
 
 private:
     CDockablePane* m_pane;
+    QPainter* m_painter = nullptr;
 };
+
+// The dock window of a pane, nullptr for no pane or before its creation.
+PaneDockWidget* DockWidgetOf(const CDockablePane* pane);

@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "classlib/panes/child_parent.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CMFCPropertyGridCtrl, CWnd)
 
@@ -215,7 +216,7 @@ CMFCPropertyGridCtrl::~CMFCPropertyGridCtrl()
 BOOL CMFCPropertyGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT)
 {
     QWidget* parent = AfxChildParentWidget(pParentWnd);
-    if (GetWidget() || !parent) return FALSE;
+    if (WidgetOf(this) || !parent) return FALSE;
     auto* box = new QWidget(parent);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -258,7 +259,7 @@ BOOL CMFCPropertyGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParent
             prop->SetValue(COleVariant(text.c_str()));
         }
     });
-    AttachWidget(box);
+    Attach(HwndOf(box));
     Rebuild();
     return TRUE;
 }
@@ -268,7 +269,7 @@ void CMFCPropertyGridCtrl::EnableHeaderCtrl(BOOL bEnable, const char* lpszLeftCo
     m_bHeaderCtrl = bEnable;
     m_strLeftColumn = lpszLeftColumn ? lpszLeftColumn : "";
     m_strRightColumn = lpszRightColumn ? lpszRightColumn : "";
-    if (m_widgets->tree && GetWidget()) {
+    if (m_widgets->tree && WidgetOf(this)) {
         m_widgets->tree->setHeaderLabels({QString::fromStdString(m_strLeftColumn), QString::fromStdString(m_strRightColumn)});
         m_widgets->tree->setHeaderHidden(!bEnable);
     }
@@ -277,13 +278,13 @@ void CMFCPropertyGridCtrl::EnableHeaderCtrl(BOOL bEnable, const char* lpszLeftCo
 void CMFCPropertyGridCtrl::EnableDescriptionArea(BOOL bEnable)
 {
     m_bDescriptionArea = bEnable;
-    if (m_widgets->description && GetWidget()) m_widgets->description->setVisible(bEnable != FALSE);
+    if (m_widgets->description && WidgetOf(this)) m_widgets->description->setVisible(bEnable != FALSE);
 }
 
 void CMFCPropertyGridCtrl::SetVSDotNetLook(BOOL bSet)
 {
     m_bVSDotNetLook = bSet;
-    if (m_widgets->tree && GetWidget()) m_widgets->tree->setAlternatingRowColors(bSet != FALSE);
+    if (m_widgets->tree && WidgetOf(this)) m_widgets->tree->setAlternatingRowColors(bSet != FALSE);
 }
 
 void CMFCPropertyGridCtrl::MarkModifiedProperties(BOOL bMark, BOOL bRedraw)
@@ -330,7 +331,7 @@ void CMFCPropertyGridCtrl::PropertyChanged()
 {
     // Later, from the message loop: the change may come from an editor or an
     // item that the rebuild replaces.
-    QWidget* widget = GetWidget();
+    QWidget* widget = WidgetOf(this);
     if (m_rebuilding || m_rebuildPending || !widget) return;
     m_rebuildPending = true;
     QMetaObject::invokeMethod(
@@ -345,7 +346,7 @@ void CMFCPropertyGridCtrl::PropertyChanged()
 void CMFCPropertyGridCtrl::Rebuild()
 {
     GridTree* tree = m_widgets->tree;
-    if (!tree || !GetWidget()) return;
+    if (!tree || !WidgetOf(this)) return;
     m_rebuilding = true;
     const CMFCPropertyGridProperty* current = PropertyOf(tree->currentItem());
     // The editor being used goes with the rows; its successor takes the keyboard focus.
@@ -414,7 +415,7 @@ std::vector<CMFCPropertyGridCtrl::ShownRow> CMFCPropertyGridCtrl::GetShownRows()
 {
     std::vector<ShownRow> rows;
     const QTreeWidget* tree = m_widgets->tree;
-    if (!tree || !GetWidget()) return rows;
+    if (!tree || !WidgetOf(this)) return rows;
     const std::function<void(const QTreeWidgetItem*, int)> walk = [&](const QTreeWidgetItem* item, int depth) {
         const QWidget* editor = item->treeWidget()->itemWidget(const_cast<QTreeWidgetItem*>(item), 1);
         const bool bold = editor ? editor->font().bold() : item->font(1).bold();
@@ -429,7 +430,7 @@ std::vector<CMFCPropertyGridCtrl::ShownRow> CMFCPropertyGridCtrl::GetShownRows()
 void CMFCPropertyGridCtrl::SetCurSel(CMFCPropertyGridProperty* pProp)
 {
     QTreeWidget* tree = m_widgets->tree;
-    if (!tree || !GetWidget()) return;
+    if (!tree || !WidgetOf(this)) return;
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         if (PropertyOf(*it) == pProp) {
             tree->setCurrentItem(*it);
@@ -440,18 +441,18 @@ void CMFCPropertyGridCtrl::SetCurSel(CMFCPropertyGridProperty* pProp)
 
 std::string CMFCPropertyGridCtrl::GetDescriptionText() const
 {
-    return m_widgets->description && GetWidget() ? m_widgets->description->text().toStdString() : std::string();
+    return m_widgets->description && WidgetOf(this) ? m_widgets->description->text().toStdString() : std::string();
 }
 
 int CMFCPropertyGridCtrl::GetLeftColumnWidth() const
 {
-    return m_widgets->tree && GetWidget() ? m_widgets->tree->header()->sectionSize(0) : 0;
+    return m_widgets->tree && WidgetOf(this) ? m_widgets->tree->header()->sectionSize(0) : 0;
 }
 
 QWidget* PropertyGridInternal::ValueEditor(const CMFCPropertyGridCtrl& grid, const CMFCPropertyGridProperty* pProp)
 {
     QTreeWidget* tree = grid.m_widgets->tree;
-    if (!tree || !grid.GetWidget()) return nullptr;
+    if (!tree || !WidgetOf(grid)) return nullptr;
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         if (PropertyOf(*it) == pProp) return tree->itemWidget(*it, 1);
     }

@@ -15,12 +15,13 @@
 #include "classlib/gdi/font_mapping.h"
 #include "classlib/panes/property_grid.h"
 #include "classlib/panes/property_grid_property.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 namespace {
 
 QWidget* DialogParent(CMFCPropertyGridCtrl* grid)
 {
-    return grid ? grid->GetWidget() : nullptr;
+    return grid ? WidgetOf(grid) : nullptr;
 }
 
 QColor ColorOf(COLORREF c)

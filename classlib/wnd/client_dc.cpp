@@ -5,6 +5,7 @@
 
 #include "classlib/gdi/font_mapping.h"
 #include "classlib/wnd/cwnd.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd), m_font(DefaultFont().Attributes()) {}
 
@@ -12,7 +13,7 @@ CClientDC::~CClientDC() = default;
 
 CSize CClientDC::GetTextExtent(const std::string& str) const
 {
-    const QWidget* widget = m_pWnd ? m_pWnd->GetWidget() : nullptr;
+    const QWidget* widget = m_pWnd ? WidgetOf(m_pWnd) : nullptr;
     if (!widget) return CSize();
     const QFontMetrics metrics(InstalledFont(m_font, widget));
     return CSize(metrics.horizontalAdvance(QString::fromStdString(str)), metrics.height());

@@ -7,51 +7,54 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "classlib/wnd/cwnd_internal.h"
 #include "classlib/wnd/message_box_internal.h"
 #include "classlib/gdi/cfont.h"
 #include "classlib/gdi/font_mapping.h"
+
+// Receives the attached widget's destruction; connections end with it.
+class WidgetWatch : public QObject {};
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 END_MESSAGE_MAP()
 
+CWnd::CWnd() = default;
+
 CWnd::~CWnd()
 {
-    delete m_widgetWatch;
-    if (m_widget) {
-        QWidget* widget = m_widget;
-        m_widget = nullptr;
+    m_watch.reset();
+    if (QWidget* widget = WidgetOf(m_hWnd)) {
+        m_hWnd = nullptr;
         delete widget;
     }
 }
 
-void CWnd::AttachWidget(QWidget* widget)
+void CWnd::Attach(HWND hWnd)
 {
-    delete m_widgetWatch;
-    m_widgetWatch = nullptr;
-    m_widget = widget;
-    if (widget) {
-        m_widgetWatch = new QObject;
-        QObject::connect(widget, &QObject::destroyed, m_widgetWatch, [this, widget] {
-            if (m_widget == widget) m_widget = nullptr;
+    m_watch.reset();
+    m_hWnd = hWnd;
+    if (QWidget* widget = WidgetOf(hWnd)) {
+        m_watch = std::make_unique<WidgetWatch>();
+        QObject::connect(widget, &QObject::destroyed, m_watch.get(), [this, hWnd] {
+            if (m_hWnd == hWnd) m_hWnd = nullptr;
         });
     }
 }
 
 void CWnd::WidgetDestroyed()
 {
-    if (!m_widget) return;
+    if (!m_hWnd) return;
     SendMessage(WM_DESTROY);
-    m_widget = nullptr;
-    delete m_widgetWatch;
-    m_widgetWatch = nullptr;
+    m_hWnd = nullptr;
+    m_watch.reset();
     PostNcDestroy();
 }
 
-BOOL CWnd::CreateOnWidget(QWidget* widget, CREATESTRUCT& cs)
+BOOL CWnd::CreateOnWindow(HWND hWnd, CREATESTRUCT& cs)
 {
-    AttachWidget(widget);
+    Attach(hWnd);
     if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         DestroyWindow();
         return FALSE;
@@ -61,78 +64,82 @@ BOOL CWnd::CreateOnWidget(QWidget* widget, CREATESTRUCT& cs)
 
 BOOL CWnd::DestroyWindow()
 {
-    if (!m_widget) return FALSE;
-    delete m_widget;  // the widget's destructor calls WidgetDestroyed
+    if (!m_hWnd) return FALSE;
+    delete WidgetOf(m_hWnd);  // the widget's destructor calls WidgetDestroyed
     return TRUE;
 }
 
 void CWnd::SetWindowText(const std::string& text)
 {
-    if (m_widget) m_widget->setWindowTitle(QString::fromStdString(text));
+    if (m_hWnd) WidgetOf(m_hWnd)->setWindowTitle(QString::fromStdString(text));
 }
 
 std::string CWnd::GetWindowText() const
 {
-    return m_widget ? m_widget->windowTitle().toStdString() : std::string();
+    return m_hWnd ? WidgetOf(m_hWnd)->windowTitle().toStdString() : std::string();
 }
 
 BOOL CWnd::EnableWindow(BOOL enable)
 {
-    if (!m_widget) return FALSE;
-    const BOOL wasDisabled = !m_widget->isEnabled();
-    m_widget->setEnabled(enable != FALSE);
+    QWidget* widget = WidgetOf(m_hWnd);
+    if (!widget) return FALSE;
+    const BOOL wasDisabled = !widget->isEnabled();
+    widget->setEnabled(enable != FALSE);
     return wasDisabled;
 }
 
 void CWnd::Invalidate(BOOL)
 {
-    if (auto* area = dynamic_cast<QAbstractScrollArea*>(m_widget)) {
+    if (auto* area = dynamic_cast<QAbstractScrollArea*>(WidgetOf(m_hWnd))) {
         area->viewport()->update();
-    } else if (m_widget) {
-        m_widget->update();
+    } else if (m_hWnd) {
+        WidgetOf(m_hWnd)->update();
     }
 }
 
 void CWnd::UpdateWindow()
 {
-    if (m_widget) m_widget->repaint();
+    if (m_hWnd) WidgetOf(m_hWnd)->repaint();
 }
 
 BOOL CWnd::ShowWindow(int nCmdShow)
 {
-    if (!m_widget) return FALSE;
-    const BOOL wasVisible = m_widget->isVisible();
-    m_widget->setVisible(nCmdShow != 0);
+    QWidget* widget = WidgetOf(m_hWnd);
+    if (!widget) return FALSE;
+    const BOOL wasVisible = widget->isVisible();
+    widget->setVisible(nCmdShow != 0);
     return wasVisible;
 }
 
 BOOL CWnd::IsWindowVisible() const
 {
-    return m_widget && m_widget->isVisible();
+    return m_hWnd && WidgetOf(m_hWnd)->isVisible();
 }
 
 BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT nFlags)
 {
-    if (!m_widget) return FALSE;
-    if (!(nFlags & SWP_NOMOVE)) m_widget->move(x, y);
+    QWidget* widget = WidgetOf(m_hWnd);
+    if (!widget) return FALSE;
+    if (!(nFlags & SWP_NOMOVE)) widget->move(x, y);
     // Qt has no negative sizes: a window squeezed below nothing has none.
-    if (!(nFlags & SWP_NOSIZE)) m_widget->resize(cx < 0 ? 0 : cx, cy < 0 ? 0 : cy);
-    if (!(nFlags & SWP_NOZORDER)) m_widget->raise();
+    if (!(nFlags & SWP_NOSIZE)) widget->resize(cx < 0 ? 0 : cx, cy < 0 ? 0 : cy);
+    if (!(nFlags & SWP_NOZORDER)) widget->raise();
     return TRUE;
 }
 
 void CWnd::GetWindowRect(LPRECT lpRect) const
 {
     *lpRect = RECT{};
-    if (!m_widget) return;
-    const QPoint topLeft = m_widget->mapToGlobal(QPoint(0, 0));
-    *lpRect = RECT{topLeft.x(), topLeft.y(), topLeft.x() + m_widget->width(), topLeft.y() + m_widget->height()};
+    QWidget* widget = WidgetOf(m_hWnd);
+    if (!widget) return;
+    const QPoint topLeft = widget->mapToGlobal(QPoint(0, 0));
+    *lpRect = RECT{topLeft.x(), topLeft.y(), topLeft.x() + widget->width(), topLeft.y() + widget->height()};
 }
 
 void CWnd::GetClientRect(LPRECT lpRect) const
 {
     *lpRect = RECT{};
-    if (const QWidget* client = m_widget ? GetClientWidget() : nullptr) {
+    if (const QWidget* client = m_hWnd ? ClientWidgetOf(*this) : nullptr) {
         lpRect->right = client->width();
         lpRect->bottom = client->height();
     }
@@ -140,7 +147,7 @@ void CWnd::GetClientRect(LPRECT lpRect) const
 
 void CWnd::ScreenToClient(POINT* lpPoint) const
 {
-    const QWidget* client = m_widget ? GetClientWidget() : nullptr;
+    const QWidget* client = m_hWnd ? ClientWidgetOf(*this) : nullptr;
     if (!client) return;
     const QPoint local = client->mapFromGlobal(QPoint(lpPoint->x, lpPoint->y));
     lpPoint->x = local.x();
@@ -149,7 +156,7 @@ void CWnd::ScreenToClient(POINT* lpPoint) const
 
 void CWnd::ClientToScreen(POINT* lpPoint) const
 {
-    const QWidget* client = m_widget ? GetClientWidget() : nullptr;
+    const QWidget* client = m_hWnd ? ClientWidgetOf(*this) : nullptr;
     if (!client) return;
     const QPoint screen = client->mapToGlobal(QPoint(lpPoint->x, lpPoint->y));
     lpPoint->x = screen.x();
@@ -167,7 +174,7 @@ void CWnd::ScreenToClient(LPRECT lpRect) const
 
 void CWnd::SetFocus()
 {
-    if (QWidget* client = m_widget ? GetClientWidget() : nullptr) client->setFocus(Qt::OtherFocusReason);
+    if (QWidget* client = m_hWnd ? ClientWidgetOf(*this) : nullptr) client->setFocus(Qt::OtherFocusReason);
 }
 
 void CWnd::SetFont(CFont* pFont, BOOL bRedraw)
@@ -178,18 +185,20 @@ void CWnd::SetFont(CFont* pFont, BOOL bRedraw)
     const FontAttributes& f = pFont->Attributes();
     font->CreateFontIndirect(&f);
     m_font = std::move(font);
-    if (!m_widget) return;
-    m_widget->setFont(InstalledFont(f, m_widget));
-    if (bRedraw) m_widget->update();
+    QWidget* widget = WidgetOf(m_hWnd);
+    if (!widget) return;
+    widget->setFont(InstalledFont(f, widget));
+    if (bRedraw) widget->update();
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void*)
 {
-    if (!m_widget || nIDEvent == 0) return 0;
+    QWidget* widget = WidgetOf(m_hWnd);
+    if (!widget || nIDEvent == 0) return 0;
     KillTimer(nIDEvent);
-    auto* timer = new QTimer(m_widget);
+    auto* timer = new QTimer(widget);
     timer->setObjectName(QStringLiteral("afx_timer_%1").arg(nIDEvent));
-    QObject::connect(timer, &QTimer::timeout, m_widget, [this, nIDEvent] { SendMessage(WM_TIMER, nIDEvent); });
+    QObject::connect(timer, &QTimer::timeout, widget, [this, nIDEvent] { SendMessage(WM_TIMER, nIDEvent); });
     timer->start(static_cast<int>(nElapse));
     if (!timer->isActive()) {  // e.g. no event dispatcher on this thread
         delete timer;
@@ -200,8 +209,8 @@ UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void*)
 
 BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
 {
-    if (!m_widget) return FALSE;
-    QTimer* timer = m_widget->findChild<QTimer*>(QStringLiteral("afx_timer_%1").arg(nIDEvent),
+    if (!m_hWnd) return FALSE;
+    QTimer* timer = WidgetOf(m_hWnd)->findChild<QTimer*>(QStringLiteral("afx_timer_%1").arg(nIDEvent),
                                                   Qt::FindDirectChildrenOnly);
     if (!timer) return FALSE;
     delete timer;
@@ -210,7 +219,7 @@ BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
 
 int CWnd::MessageBox(const char* text, const char* caption, UINT type)
 {
-    return AfxShowMessageBox(m_widget, text, caption, type);
+    return AfxShowMessageBox(WidgetOf(m_hWnd), text, caption, type);
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -220,10 +229,11 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (!m_widget) return FALSE;
-    QPointer<QWidget> alive(m_widget);
+    QWidget* widget = WidgetOf(m_hWnd);
+    if (!widget) return FALSE;
+    QPointer<QWidget> alive(widget);
     QMetaObject::invokeMethod(
-        m_widget, [this, alive, message, wParam, lParam] { if (alive) SendMessage(message, wParam, lParam); },
+        widget, [this, alive, message, wParam, lParam] { if (alive) SendMessage(message, wParam, lParam); },
         Qt::QueuedConnection);
     return TRUE;
 }

@@ -8,8 +8,7 @@
 #include "classlib/gdi/cfont.h"
 
 class CFrameWnd;
-class QObject;
-class QWidget;
+class WidgetWatch;
 
 // SetWindowPos flags: what the call leaves as it is.
 constexpr UINT SWP_NOSIZE = 0x0001;
@@ -32,23 +31,24 @@ constexpr UINT MB_ICONWARNING = 0x30;
 constexpr UINT MB_ICONASTERISK = 0x40;
 constexpr UINT MB_ICONINFORMATION = 0x40;
 
-// A window object. The C++ object exists before and after its Qt widget:
-// the widget is made by the window kind's creation function and attached.
+// A window object. The C++ object exists before and after its window: the
+// window is made by the window kind's creation function and attached.
 // Window messages reach the object through SendMessage and its message map.
+// Inside the class library a handle is the window's widget (cwnd_internal.h).
 class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
 public:
-    CWnd() = default;
+    CWnd();
     ~CWnd() override;
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
 
-    // The attached widget, or nullptr before creation and after destruction.
-    QWidget* GetWidget() const { return m_widget; }
-    // Attaches a widget; its destruction detaches it again.
-    void AttachWidget(QWidget* widget);
-    // The widget of the client area, the parent of child windows (the window's own widget by default).
-    virtual QWidget* GetClientWidget() const { return m_widget; }
+    // The attached window, or nullptr before creation and after destruction.
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    // Attaches a window; its destruction detaches it again.
+    void Attach(HWND hWnd);
+    // The client area, the parent of child windows (the window itself by default).
+    virtual HWND GetClientHwnd() const { return m_hWnd; }
 
     void SetWindowText(const std::string& text);
     std::string GetWindowText() const;
@@ -113,14 +113,14 @@ public:
     DECLARE_MESSAGE_MAP()
 
 protected:
-    // Creates the window on an already made widget: attaches it, sends
-    // WM_CREATE and destroys the widget again when OnCreate returns -1.
-    BOOL CreateOnWidget(QWidget* widget, CREATESTRUCT& cs);
+    // Creates the window on an already made one: attaches it, sends
+    // WM_CREATE and destroys it again when OnCreate returns -1.
+    BOOL CreateOnWindow(HWND hWnd, CREATESTRUCT& cs);
     LRESULT Default() { return 0; }
 
 private:
-    QWidget* m_widget = nullptr;
-    QObject* m_widgetWatch = nullptr;  // receives the widget's destruction; dies with this object
+    HWND m_hWnd = nullptr;
+    std::unique_ptr<WidgetWatch> m_watch;  // receives the widget's destruction; dies with this object
     CWnd* m_pOwner = nullptr;
     std::unique_ptr<CFont> m_font;
 };

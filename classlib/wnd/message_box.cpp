@@ -5,6 +5,7 @@
 
 #include "classlib/wnd/cwnd.h"
 #include "classlib/wnd/modal_loop.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 namespace {
 
@@ -65,6 +66,6 @@ int AfxShowMessageBox(QWidget* parent, const char* text, const char* caption, UI
 int AfxMessageBox(const char* text, UINT type, UINT)
 {
     const CWnd* mainWnd = AfxGetMainWnd();
-    QWidget* parent = mainWnd ? mainWnd->GetWidget() : nullptr;
+    QWidget* parent = mainWnd ? WidgetOf(mainWnd) : nullptr;
     return AfxShowMessageBox(parent, text, nullptr, type);
 }

@@ -24,7 +24,7 @@ CPropertiesWnd::~CPropertiesWnd() = default;
 
 void CPropertiesWnd::AdjustLayout()
 {
-    if (GetWidget() == nullptr) return;
+    if (GetSafeHwnd() == nullptr) return;
 
     CRect rectClient;
     GetClientRect(rectClient);

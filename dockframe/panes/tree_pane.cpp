@@ -9,7 +9,7 @@
 
 void LayOutToolBarAndTree(CDockablePane& pane, CMFCToolBar& toolBar, CViewTree& tree)
 {
-    if (pane.GetWidget() == nullptr) return;
+    if (pane.GetSafeHwnd() == nullptr) return;
     CRect rectClient;
     pane.GetClientRect(rectClient);
     const int cyTlb = toolBar.CalcFixedLayout(FALSE, TRUE).cy;

@@ -51,7 +51,7 @@ void CDockView::OnContextMenu(CWnd* /* pWnd */, CPoint point)
     }
 }
 
-QWidget* CDockView::CreateViewWidget(QWidget* parent)
+HWND CDockView::CreateViewWindow(HWND hWndParent)
 {
-    return AfxCreateMouseViewWidget(this, parent);
+    return AfxCreateMouseViewWindow(this, hWndParent);
 }

@@ -37,7 +37,7 @@ public:
 protected:
     CDockView() = default;
     // A window that also reports the right mouse button.
-    QWidget* CreateViewWidget(QWidget* parent) override;
+    HWND CreateViewWindow(HWND hWndParent) override;
 
     // The attached document when it is of the program's document class, else nullptr.
     virtual CDocument* ProgramDocument() const = 0;

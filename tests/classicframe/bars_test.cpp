@@ -10,6 +10,7 @@
 
 #include "classlib/bars/key_locks.h"
 #include "classlib/core/ids.h"
+#include "classlib/wnd/cwnd_internal.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST_F(BarsTest, IndicatorsShowTheLockStateOfTheWindowSystem)
     // Caps Lock pressed: the program reads the new state, it does not toggle its own.
     g_reportedLocks = {{ID_INDICATOR_KANA, true}, {ID_INDICATOR_CAPS, false}};
     QKeyEvent press(QEvent::KeyPress, Qt::Key_CapsLock, Qt::NoModifier);
-    QCoreApplication::sendEvent(ActiveView()->GetWidget(), &press);
+    QCoreApplication::sendEvent(WidgetOf(ActiveView()), &press);
     App().OnIdle(0);
     EXPECT_EQ(bar.GetPaneText(1), "ｶﾅ");
     EXPECT_EQ(bar.GetPaneText(2), "");
@@ -77,7 +78,7 @@ TEST_F(BarsTest, WhereThePlatformCannotTellTheIndicatorsStayEmpty)
 {
     // The offscreen platform reports no lock state; a press proves nothing.
     QKeyEvent press(QEvent::KeyPress, Qt::Key_CapsLock, Qt::NoModifier);
-    QCoreApplication::sendEvent(ActiveView()->GetWidget(), &press);
+    QCoreApplication::sendEvent(WidgetOf(ActiveView()), &press);
     App().OnIdle(0);
     EXPECT_EQ(Frame().StatusBar().GetPaneText(2), "");
     EXPECT_FALSE(AfxIsLockOn(ID_INDICATOR_CAPS));
@@ -159,12 +160,12 @@ TEST_F(BarsTest, ViewMenuShowsAndHidesTheBarsWithTheirCheckMarks)
 
 TEST_F(BarsTest, CommandPromptReplacesTheIdleTextWhileShown)
 {
-    auto* bar = static_cast<QToolBar*>(Frame().ToolBar().GetWidget());
+    auto* bar = static_cast<QToolBar*>(WidgetOf(Frame().ToolBar()));
     QAction* fileNew = bar->actions()[0];
     fileNew->showStatusText(bar);
     EXPECT_EQ(Frame().StatusBar().GetMessageText(), fileNew->statusTip().toStdString());
     EXPECT_FALSE(fileNew->statusTip().isEmpty());
-    static_cast<QStatusBar*>(Frame().StatusBar().GetWidget())->clearMessage();
+    static_cast<QStatusBar*>(WidgetOf(Frame().StatusBar()))->clearMessage();
     EXPECT_EQ(Frame().StatusBar().GetMessageText(), "ﾚﾃﾞｨ");
 }
 

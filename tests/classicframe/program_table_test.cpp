@@ -9,6 +9,7 @@
 
 #include "classlib/core/ids.h"
 #include "classlib/gdi/metafile_dc.h"
+#include "classlib/wnd/cwnd_internal.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -100,7 +101,7 @@ TEST_F(ProgramTable, TheDefaultGraphShowsWithoutScrolling)
         if (const auto* text = std::get_if<MetaTextOut>(&record)) bottom = std::max(bottom, text->y + 20);
         if (const auto* line = std::get_if<MetaLineTo>(&record)) bottom = std::max(bottom, line->y + 1);
     }
-    const auto* area = static_cast<const QAbstractScrollArea*>(ActiveView()->GetWidget());
+    const auto* area = static_cast<const QAbstractScrollArea*>(WidgetOf(ActiveView()));
     EXPECT_GE(area->viewport()->height(), bottom);
 }
 
@@ -166,7 +167,7 @@ TEST_F(ProgramTable, ButtonsTakeTheStripImagesInOrder)
 
 TEST_F(ProgramTable, ButtonImagesShowTheBarThroughTheirGreyBackground)
 {
-    auto* bar = static_cast<QToolBar*>(Frame().ToolBar().GetWidget());
+    auto* bar = static_cast<QToolBar*>(WidgetOf(Frame().ToolBar()));
     const QImage image = bar->actions()[0]->icon().pixmap(QSize(16, 15)).toImage();
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);        // the strip's grey
     EXPECT_EQ(image.pixel(3, 1), qRgb(0, 0, 0));    // the picture's black outline
@@ -174,7 +175,7 @@ TEST_F(ProgramTable, ButtonImagesShowTheBarThroughTheirGreyBackground)
 
 TEST_F(ProgramTable, ToolBarDocksOnEverySideAndFloats)
 {
-    auto* bar = static_cast<QToolBar*>(Frame().ToolBar().GetWidget());
+    auto* bar = static_cast<QToolBar*>(WidgetOf(Frame().ToolBar()));
     EXPECT_EQ(Window().toolBarArea(bar), Qt::TopToolBarArea);
     EXPECT_EQ(bar->allowedAreas(), Qt::AllToolBarAreas);
     EXPECT_TRUE(bar->isFloatable());

@@ -15,6 +15,7 @@
 #include "classlib/app/appmain.h"
 #include "classlib/docview/cdocument.h"
 #include "classlib/frame/cmdichildwnd.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 // What differs between the three programs, as the tests expect it.
 struct ProgramExpectations {
@@ -50,7 +51,7 @@ protected:
 
     CClassicApp& App() const { return *static_cast<CClassicApp*>(AfxGetApp()); }
     CMainFrame& Frame() const { return *static_cast<CMainFrame*>(App().m_pMainWnd); }
-    QMainWindow& Window() const { return *static_cast<QMainWindow*>(Frame().GetWidget()); }
+    QMainWindow& Window() const { return *static_cast<QMainWindow*>(WidgetOf(Frame())); }
     CClassicView* ActiveView() const;
     CDocument* ActiveDocument() const { return Frame().GetActiveDocument(); }
     void Command(unsigned id) { Frame().SendMessage(WM_COMMAND, id); }

@@ -15,6 +15,7 @@
 #include "classlib/app/cwinapp_internal.h"
 #include "classlib/core/ids.h"
 #include "classlib/wnd/window_rect.h"
+#include "classlib/wnd/cwnd_internal.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -23,7 +24,7 @@ using ViewTest = ShellTest;
 
 QWidget* DrawingArea(CClassicView* view)
 {
-    return static_cast<QAbstractScrollArea*>(view->GetWidget())->viewport();
+    return static_cast<QAbstractScrollArea*>(WidgetOf(view))->viewport();
 }
 
 TEST_F(ViewTest, ZoomClampsAtBothEndsAndAlwaysRepaints)
@@ -170,7 +171,7 @@ TEST_F(ViewTest, PrintPreviewShowsThePageInsideTheMainWindowUntilClosed)
     EXPECT_FALSE(Frame().IsInPrintPreview());
     EXPECT_EQ(Window().findChild<QPrintPreviewWidget*>(), nullptr);
     EXPECT_TRUE(Window().menuBar()->isEnabled());
-    EXPECT_TRUE(Frame().GetMDIClient()->isVisible());
+    EXPECT_TRUE(WidgetOf(Frame().GetMDIClient())->isVisible());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QShortcut>
 
 #include "classlib/core/ids.h"
+#include "classlib/wnd/cwnd_internal.h"
 #include "shell_fixture.h"
 #include "support/window_icons.h"
 
@@ -31,7 +32,7 @@ TEST_F(WindowTest, WindowsCarryTheProgramsIcons)
     EXPECT_TRUE(ShowsIcon(QApplication::windowIcon(), 128));  // dialogs and message boxes
     Command(ID_WINDOW_NEW);
     Settle();
-    for (const CMDIChildWnd* child : Frame().MDIChildren()) EXPECT_TRUE(ShowsIcon(child->GetWidget()->windowIcon(), 129));
+    for (const CMDIChildWnd* child : Frame().MDIChildren()) EXPECT_TRUE(ShowsIcon(WidgetOf(child)->windowIcon(), 129));
 }
 
 TEST_F(WindowTest, StandardDialogsSpeakJapanese)
@@ -52,7 +53,7 @@ TEST_F(WindowTest, WindowMenuListsTheOpenWindowsAndArrangesThem)
     EXPECT_EQ(Frame().MDIGetActive(), Frame().MDIChildren()[0]);
 
     Command(ID_WINDOW_TILE_HORZ);
-    const auto* area = static_cast<QMdiArea*>(Frame().GetMDIClient());
+    const auto* area = static_cast<QMdiArea*>(WidgetOf(Frame().GetMDIClient()));
     const QList<QMdiSubWindow*> subs = area->subWindowList();
     EXPECT_FALSE(subs[0]->geometry().intersects(subs[1]->geometry()));
     Command(ID_WINDOW_CASCADE);

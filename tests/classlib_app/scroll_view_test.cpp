@@ -10,6 +10,7 @@
 #include "classlib/docview/cscrollview.h"
 #include "classlib/frame/cframewnd.h"
 #include "classlib/gdi/cdc.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 namespace {
 
@@ -42,12 +43,12 @@ TEST(ScrollView, OriginFollowsTheScrollPosition)
     context.m_pNewViewClass = RUNTIME_CLASS(BoxView);
     auto* frame = new ViewFrame;
     ASSERT_TRUE(frame->LoadFrame(0, WS_OVERLAPPEDWINDOW, nullptr, &context));
-    frame->GetWidget()->resize(400, 300);
+    WidgetOf(frame)->resize(400, 300);
     frame->ShowWindow(1);
     auto* view = static_cast<BoxView*>(frame->GetActiveView());
     view->SetScrollSizes(MM_TEXT, SIZE{2000, 1500}, SIZE{250, 180}, SIZE{20, 15});
     QCoreApplication::processEvents();
-    QWidget* area = static_cast<QAbstractScrollArea*>(view->GetWidget())->viewport();
+    QWidget* area = static_cast<QAbstractScrollArea*>(WidgetOf(view))->viewport();
 
     struct Case {
         POINT scroll;

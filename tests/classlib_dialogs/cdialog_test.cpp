@@ -21,6 +21,7 @@
 #include "classlib/res/dialog_template.h"
 #include "classlib/res/resource_building.h"
 #include "classlib/res/resource_set.h"
+#include "classlib/wnd/cwnd_internal.h"
 #include "run_modal.h"
 
 namespace {
@@ -158,7 +159,7 @@ protected:
     W* Widget(int id)
     {
         CWnd* wnd = dlg.GetDlgItem(id);
-        return wnd ? dynamic_cast<W*>(wnd->GetWidget()) : nullptr;
+        return wnd ? dynamic_cast<W*>(WidgetOf(wnd)) : nullptr;
     }
     void Click(int id) { Widget<QAbstractButton>(id)->click(); }
     void Type(int id, const char* text)
@@ -261,8 +262,8 @@ TEST_F(DialogTest, CancelKeepsTheMembers)
 
 TEST_F(DialogTest, EscapeCancelsAndReturnPressesTheDefaultButton)
 {
-    EXPECT_EQ(RunModal(dlg, [&] { QTest::keyClick(dlg.GetWidget(), Qt::Key_Escape); }), IDCANCEL);
-    EXPECT_EQ(RunModal(dlg, [&] { QTest::keyClick(dlg.GetWidget(), Qt::Key_Return); }), IDOK);
+    EXPECT_EQ(RunModal(dlg, [&] { QTest::keyClick(WidgetOf(dlg), Qt::Key_Escape); }), IDCANCEL);
+    EXPECT_EQ(RunModal(dlg, [&] { QTest::keyClick(WidgetOf(dlg), Qt::Key_Return); }), IDOK);
 }
 
 TEST_F(DialogTest, RefusedTextKeepsTheDialogOpenOnThatEdit)
@@ -290,7 +291,7 @@ TEST_F(DialogTest, RefusedTextKeepsTheDialogOpenOnThatEdit)
             [&] {
                 Type(c.id, c.text);
                 Click(1);
-                EXPECT_EQ(dlg.GetWidget()->focusWidget(), Widget<QLineEdit>(c.id)) << c.text;
+                EXPECT_EQ(WidgetOf(dlg)->focusWidget(), Widget<QLineEdit>(c.id)) << c.text;
                 EXPECT_EQ(Widget<QLineEdit>(c.id)->selectedText(), QString::fromUtf8(c.text)) << c.text;
             },
             &leftOpen);
@@ -408,12 +409,12 @@ TEST_F(DialogTest, ComboListClickFillsTheEditField)
 TEST_F(DialogTest, LayoutFollowsTheDialogFontsBaseUnits)
 {
     RunModal(dlg, [&] {
-        const QFont font = dlg.GetWidget()->font();
+        const QFont font = WidgetOf(dlg)->font();
         EXPECT_TRUE(QFontInfo(font).family().contains("IPA")) << QFontInfo(font).family().toStdString();
         EXPECT_EQ(font.pixelSize(), 12);
         const DialogBaseUnits base = DialogFontBaseUnits(font);
         const DialogPixelRect size = DialogUnitsToPixels(base, 0, 0, 200, 160);
-        EXPECT_EQ(dlg.GetWidget()->size(), QSize(size.cx, size.cy));
+        EXPECT_EQ(WidgetOf(dlg)->size(), QSize(size.cx, size.cy));
         const DialogPixelRect ok = DialogUnitsToPixels(base, 140, 7, 50, 14);
         EXPECT_EQ(Widget<QPushButton>(1)->geometry(), QRect(ok.x, ok.y, ok.cx, ok.cy));
         EXPECT_TRUE(Widget<QPushButton>(1)->isDefault());
@@ -426,7 +427,7 @@ TEST_F(DialogTest, LayoutFollowsTheDialogFontsBaseUnits)
 TEST_F(DialogTest, OneLineStaticTextsKeepEveryWord)
 {
     RunModal(dlg, [&] {
-        const DialogBaseUnits base = DialogFontBaseUnits(dlg.GetWidget()->font());
+        const DialogBaseUnits base = DialogFontBaseUnits(WidgetOf(dlg)->font());
         for (const int id : {70, 71}) {
             const QLabel* label = Widget<QLabel>(id);
             EXPECT_FALSE(label->wordWrap()) << id;
@@ -443,7 +444,7 @@ TEST_F(DialogTest, OneLineStaticTextsKeepEveryWord)
 TEST_F(DialogTest, CaptionCarriesTheCloseButtonOnly)
 {
     RunModal(dlg, [&] {
-        const Qt::WindowFlags flags = dlg.GetWidget()->windowFlags();
+        const Qt::WindowFlags flags = WidgetOf(dlg)->windowFlags();
         EXPECT_TRUE(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
         EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         Click(2);
@@ -466,16 +467,16 @@ TEST_F(DialogTest, WithoutAParentTheDefaultOwnerOwnsTheDialog)
 {
     CWnd mainWindow;
     QWidget mainWidget;  // destroyed first: the window object sees it go
-    mainWindow.AttachWidget(&mainWidget);
+    mainWindow.Attach(HwndOf(&mainWidget));
     g_mainWindow = &mainWindow;
     AfxSetDialogOwnerProvider([] { return g_mainWindow; });
     RunModal(dlg, [&] {
-        EXPECT_EQ(dlg.GetWidget()->parentWidget(), &mainWidget);
+        EXPECT_EQ(WidgetOf(dlg)->parentWidget(), &mainWidget);
         Click(2);
     });
     AfxSetDialogOwnerProvider(nullptr);
     RunModal(dlg, [&] {
-        EXPECT_EQ(dlg.GetWidget()->parentWidget(), nullptr);
+        EXPECT_EQ(WidgetOf(dlg)->parentWidget(), nullptr);
         Click(2);
     });
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "classlib/dialogs/controls.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ std::vector<std::string> Texts(const CListBox& box)
 TEST(ListBoxTest, AddSortsUnderTheSortStyleInsertNever)
 {
     CListBox sorted(true), plain(false);  // each owns the widget attached to it
-    sorted.AttachWidget(new QListWidget);
-    plain.AttachWidget(new QListWidget);
+    sorted.Attach(HwndOf(new QListWidget));
+    plain.Attach(HwndOf(new QListWidget));
     for (const char* text : {"b", "A", "c"}) {
         sorted.AddString(text);
         plain.AddString(text);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "classlib/dialogs/cdialog.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 // Runs a dialog modally and calls drive() from inside its modal loop. The
 // drive ends the dialog through its controls; a dialog it leaves open is
@@ -13,7 +14,7 @@ inline int RunModal(CDialog& dialog, const std::function<void()>& drive, bool* l
 {
     QTimer::singleShot(0, [&dialog, &drive, leftOpen] {
         drive();
-        const bool open = dialog.GetWidget() && dialog.GetWidget()->isVisible();
+        const bool open = WidgetOf(dialog) && WidgetOf(dialog)->isVisible();
         if (leftOpen) *leftOpen = open;
         if (open) dialog.EndDialog(IDCANCEL);
     });

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "classlib/panes/cdockablepane.h"
+#include "classlib/panes/pane_widgets.h"
+#include "classlib/wnd/cwnd_internal.h"
 #include "pane_fixture.h"
 
 namespace {
@@ -36,11 +38,11 @@ TEST(DockablePane, CreationKeepsTheFramesArgumentsOnADockWidget)
     RecordingPane pane(0);
     ASSERT_TRUE(pane.Create("出力", &host.Wnd(), RECT{0, 0, 100, 100}, TRUE, 149, 0x56008240, AFX_CBRS_REGULAR_TABS,
                             AFX_DEFAULT_DOCKING_PANE_STYLE));
-    QDockWidget* dock = pane.GetDockWidget();
+    QDockWidget* dock = DockWidgetOf(&pane);
     ASSERT_NE(dock, nullptr);
     EXPECT_EQ(dock->windowTitle().toStdString(), "出力");
     EXPECT_EQ(dock->parentWidget(), host.Window());
-    EXPECT_EQ(dock->widget(), pane.GetClientWidget());
+    EXPECT_EQ(dock->widget(), ClientWidgetOf(pane));
     EXPECT_EQ(pane.GetDlgCtrlID(), 149u);
     EXPECT_EQ(pane.GetStyle(), 0x56008240u);
     EXPECT_EQ(pane.GetCurrentAlignment(), CBRS_ALIGN_BOTTOM);
@@ -59,7 +61,7 @@ TEST(DockablePane, CreationKeepsTheFramesArgumentsOnADockWidget)
     host.Window()->addDockWidget(Qt::BottomDockWidgetArea, dock);
     host.Window()->show();
     dock->setFloating(true);
-    pane.GetClientWidget()->setFixedSize(321, 123);
+    ClientWidgetOf(pane)->setFixedSize(321, 123);
     ProcessEvents();
     ASSERT_FALSE(pane.sizes.empty());
     EXPECT_EQ(pane.sizes.back(), std::make_pair(321, 123));
@@ -77,8 +79,8 @@ TEST(DockablePane, AFailingCreationHandlerLeavesNoWindow)
     PaneHost host;
     RecordingPane pane(-1);
     EXPECT_FALSE(pane.Create("クラス ビュー", &host.Wnd(), RECT{0, 0, 200, 200}, TRUE, 134, 0x56001440));
-    EXPECT_EQ(pane.GetWidget(), nullptr);
-    EXPECT_EQ(pane.GetClientWidget(), nullptr);
+    EXPECT_EQ(WidgetOf(pane), nullptr);
+    EXPECT_EQ(ClientWidgetOf(pane), nullptr);
     EXPECT_TRUE(host.Window()->findChildren<QDockWidget*>().isEmpty());
 }
 

@@ -16,6 +16,7 @@
 #include "classlib/panes/list_box_ex.h"
 #include "classlib/panes/pane_popup_internal.h"
 #include "classlib/wnd/client_dc.h"
+#include "classlib/wnd/cwnd_internal.h"
 #include "dockframe/panes/output_wnd.h"
 #include "pane_fixture.h"
 
@@ -98,7 +99,7 @@ TEST_F(OutputPaneTest, TabControlTakesTheWholeClientSizeInPlace)
         int cx, cy;
     };
     for (const Size s : {Size{400, 150}, Size{123, 47}, Size{640, 300}}) {
-        pane.GetClientWidget()->setFixedSize(s.cx, s.cy);
+        ClientWidgetOf(pane)->setFixedSize(s.cx, s.cy);
         ProcessEvents();
         const CRect tabs = WindowRectInPane(pane.GetTabs(), pane);
         EXPECT_EQ(tabs.left, 0);
@@ -179,7 +180,7 @@ TEST_F(OutputPaneTest, ContextMenuNeedsTheDockingMainFrame)
     const QMenu* before = AfxLastPanePopupMenu();
     list.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(&list), MakePointParam(30, 40));
     EXPECT_EQ(AfxLastPanePopupMenu(), before);
-    EXPECT_EQ(list.GetWidget()->window()->focusWidget(), list.GetWidget());
+    EXPECT_EQ(WidgetOf(list)->window()->focusWidget(), WidgetOf(list));
 
     // With one: the pop-up of menu 182 at the point as it came (also the keyboard's).
     TestMainFrame frame;
@@ -214,7 +215,7 @@ TEST_F(OutputPaneTest, HideClosesThePaneOfADockingMainFrame)
     ASSERT_TRUE(framed.Create("出力", &frame, CRect(0, 0, 100, 100), TRUE, 149, 0x56008240));
     framed.EnableDocking(CBRS_ALIGN_ANY);
     frame.DockPane(&framed);
-    frame.GetWidget()->show();
+    WidgetOf(frame)->show();
     ProcessEvents();
     ASSERT_TRUE(framed.IsPaneVisible());
     framed.GetFindList().SendMessage(WM_COMMAND, 149);
@@ -260,9 +261,9 @@ std::vector<std::string> TabLabels(const CMFCTabCtrl& tabs)
 TEST_F(OutputPaneTest, TabDraggedOutFloatsAndComesBackWhenDroppedOnTheTabs)
 {
     CMFCTabCtrl& tabs = pane.GetTabs();
-    auto* tabWidget = static_cast<QTabWidget*>(tabs.GetWidget());
+    auto* tabWidget = static_cast<QTabWidget*>(WidgetOf(tabs));
     QTabBar* bar = tabWidget->tabBar();
-    QWidget* debugPage = pane.GetDebugList().GetWidget();
+    QWidget* debugPage = WidgetOf(pane.GetDebugList());
 
     // A short move inside the tab row only selects.
     const QPoint onDebug = bar->tabRect(1).center();
@@ -304,13 +305,13 @@ TEST_F(OutputPaneTest, TabThatIsNotDetachableStaysInTheControl)
     ASSERT_TRUE(tabs.Create(CMFCTabCtrl::STYLE_FLAT, RECT{0, 0, 300, 120}, &host.Wnd(), 5));
     ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE, RECT{}, &tabs, 6));
     tabs.AddTab(&list, "固定", 0, FALSE);
-    tabs.GetWidget()->show();
+    WidgetOf(tabs)->show();
     ProcessEvents();
-    QTabBar* bar = static_cast<QTabWidget*>(tabs.GetWidget())->tabBar();
+    QTabBar* bar = static_cast<QTabWidget*>(WidgetOf(tabs))->tabBar();
     const QPoint onTab = bar->tabRect(0).center();
     Drag(bar, {onTab, onTab + QPoint(0, -60), onTab + QPoint(0, -150), onTab + QPoint(0, -150)});
     EXPECT_EQ(tabs.GetTabsNum(), 1);
-    EXPECT_EQ(list.GetWidget()->parentWidget()->parentWidget(), tabs.GetWidget());
+    EXPECT_EQ(WidgetOf(list)->parentWidget()->parentWidget(), WidgetOf(tabs));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <deque>
 
 #include "classlib/res/resource_building.h"
+#include "classlib/panes/pane_widgets.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 PaneTestApp::PaneTestApp() : CWinAppEx(TRUE, "panes")
 {
@@ -88,7 +90,7 @@ const ResourceSet& PaneResources()
 PaneHost::PaneHost() : m_window(new QMainWindow)
 {
     m_window->setCentralWidget(new QWidget);
-    m_wnd.AttachWidget(m_window);
+    m_wnd.Attach(HwndOf(m_window));
 }
 
 PaneHost::~PaneHost() = default;
@@ -99,11 +101,11 @@ bool PaneHost::Dock(CDockablePane& pane, UINT nID, DWORD dwStyle, int cx, int cy
                      AFX_DEFAULT_DOCKING_PANE_STYLE)) {
         return false;
     }
-    m_window->addDockWidget(Qt::LeftDockWidgetArea, pane.GetDockWidget());
+    m_window->addDockWidget(Qt::LeftDockWidgetArea, DockWidgetOf(&pane));
     m_window->show();
     // The client area is sized directly, so that its size is exactly the one asked for.
-    pane.GetDockWidget()->setFloating(true);
-    pane.GetClientWidget()->setFixedSize(cx, cy);
+    DockWidgetOf(&pane)->setFloating(true);
+    ClientWidgetOf(pane)->setFixedSize(cx, cy);
     ProcessEvents();
     return true;
 }

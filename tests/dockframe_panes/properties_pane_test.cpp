@@ -23,6 +23,7 @@
 #include "classlib/panes/colorref.h"
 #include "classlib/panes/pane_dc.h"
 #include "classlib/panes/property_grid_internal.h"
+#include "classlib/wnd/cwnd_internal.h"
 #include "dockframe/panes/properties_wnd.h"
 #include "pane_fixture.h"
 
@@ -288,7 +289,7 @@ TEST_F(PropertiesPaneTest, ComboToolBarAndGridStackFromTheTop)
         int w, h;
     };
     for (const Size s : {Size{260, 520}, Size{180, 300}}) {
-        pane.GetClientWidget()->setFixedSize(s.w, s.h);
+        ClientWidgetOf(pane)->setFixedSize(s.w, s.h);
         ProcessEvents();
         const CRect combo = WindowRectInPane(pane.GetObjectCombo(), pane);
         const CRect bar = WindowRectInPane(pane.GetToolBar(), pane);
@@ -296,7 +297,7 @@ TEST_F(PropertiesPaneTest, ComboToolBarAndGridStackFromTheTop)
         const int cyCmb = combo.Height();
         const int cyTlb = pane.GetToolBar().CalcFixedLayout(FALSE, TRUE).cy;
         // The combo box is as high as its selection field; the 200 counts the dropped-down list.
-        EXPECT_EQ(cyCmb, pane.GetObjectCombo().GetWidget()->sizeHint().height());
+        EXPECT_EQ(cyCmb, WidgetOf(pane.GetObjectCombo())->sizeHint().height());
         EXPECT_GT(cyTlb, 0);
         EXPECT_EQ(combo.left, 0);
         EXPECT_EQ(combo.top, 0);
@@ -349,9 +350,9 @@ TEST_F(PropertiesPaneTest, EditedValuesAreMarkedAndShown)
 
 TEST_F(PropertiesPaneTest, FocusOnThePaneGoesToTheGrid)
 {
-    pane.GetClientWidget()->window()->activateWindow();
+    ClientWidgetOf(pane)->window()->activateWindow();
     pane.SendMessage(WM_SETFOCUS);
-    EXPECT_EQ(pane.GetGrid().GetWidget()->window()->focusWidget(), pane.GetGrid().GetWidget());
+    EXPECT_EQ(WidgetOf(pane.GetGrid())->window()->focusWidget(), WidgetOf(pane.GetGrid()));
 }
 
 }  // namespace
@@ -526,14 +527,14 @@ TEST_F(PropertiesPaneTest, SpinEditorsKeepTheirRange)
 TEST_F(PropertiesPaneTest, NameColumnFitsTheNamesAndFollowsTheDividerDrag)
 {
     CMFCPropertyGridCtrl& grid = pane.GetGrid();
-    auto* tree = grid.GetWidget()->findChild<QTreeWidget*>();
+    auto* tree = WidgetOf(grid)->findChild<QTreeWidget*>();
     ASSERT_NE(tree, nullptr);
     // In a narrow pane the values keep a third of the width.
-    pane.GetClientWidget()->setFixedSize(200, 500);
+    ClientWidgetOf(pane)->setFixedSize(200, 500);
     ProcessEvents();
     EXPECT_LE(grid.GetLeftColumnWidth(), tree->viewport()->width() * 2 / 3);
     // With room, the longest name, one level down, is not cut.
-    pane.GetClientWidget()->setFixedSize(400, 500);
+    ClientWidgetOf(pane)->setFixedSize(400, 500);
     ProcessEvents();
     const QFontMetrics metrics(tree->font());
     const int longest = metrics.horizontalAdvance(QStringLiteral("システム フォントを使用する"));
@@ -567,7 +568,7 @@ TEST_F(PropertiesPaneTest, NameColumnFitsTheNamesAndFollowsTheDividerDrag)
 TEST_F(PropertiesPaneTest, DisabledPropertyIsDrawnInTheDisabledColours)
 {
     CMFCPropertyGridCtrl& grid = pane.GetGrid();
-    auto* tree = grid.GetWidget()->findChild<QTreeWidget*>();
+    auto* tree = WidgetOf(grid)->findChild<QTreeWidget*>();
     ASSERT_NE(tree, nullptr);
     QPalette palette = tree->palette();
     palette.setColor(QPalette::Disabled, QPalette::Text, QColor(255, 0, 0));

@@ -12,6 +12,7 @@
 #include "classlib/docview/carchive.h"
 #include "classlib/framex/command_images.h"
 #include "classlib/framex/command_manager.h"
+#include "classlib/wnd/cwnd_internal.h"
 #include "dockframe/panes/class_view.h"
 #include "pane_fixture.h"
 
@@ -40,7 +41,7 @@ protected:
 
     QToolButton* SortButtonWidget()
     {
-        auto* bar = static_cast<QToolBar*>(pane.GetToolBar().GetWidget());
+        auto* bar = static_cast<QToolBar*>(WidgetOf(pane.GetToolBar()));
         auto* action = qobject_cast<QWidgetAction*>(bar->actions().value(0));
         return action ? qobject_cast<QToolButton*>(bar->widgetForAction(action)) : nullptr;
     }

@@ -15,6 +15,7 @@
 #include "classlib/framex/context_menu_manager_internal.h"
 #include "classlib/panes/pane_dc.h"
 #include "classlib/panes/pane_popup_internal.h"
+#include "classlib/wnd/cwnd_internal.h"
 #include "dockframe/panes/class_view.h"
 #include "dockframe/panes/file_view.h"
 #include "dockframe/panes/high_color_icons.h"
@@ -261,7 +262,7 @@ TEST_F(TreePaneTest, ToolBarAboveTreeInsetByOnePixelWithShadowFrame)
             EXPECT_EQ(tree.Width(), s.w - 2);
             EXPECT_EQ(tree.Height(), s.h - h - 2);
 
-            const QImage image = p.pane->GetClientWidget()->grab().toImage();
+            const QImage image = ClientWidgetOf(p.pane)->grab().toImage();
             const QRgb shadow = QColor(GetSysColor(COLOR_3DSHADOW) & 0xFF, (GetSysColor(COLOR_3DSHADOW) >> 8) & 0xFF,
                                        (GetSysColor(COLOR_3DSHADOW) >> 16) & 0xFF)
                                     .rgb();
@@ -310,7 +311,7 @@ TEST_F(TreePaneTest, ContextMenuOverTreeSelectsTheItemUnderTheMouse)
         CloseMenus();
 
         // Empty tree space keeps the selection; the menu opens all the same.
-        POINT below{5, tree.GetWidget()->height() - 3};
+        POINT below{5, WidgetOf(tree)->height() - 3};
         tree.ClientToScreen(&below);
         const QMenu* previous = p.lastMenu();
         SendContextMenu(*p.pane, tree, below.x, below.y);
@@ -320,14 +321,14 @@ TEST_F(TreePaneTest, ContextMenuOverTreeSelectsTheItemUnderTheMouse)
 
         // The keyboard's request selects nothing and focuses the tree.
         tree.SelectItem(first);
-        p.pane->GetClientWidget()->setFocus();
+        ClientWidgetOf(p.pane)->setFocus();
         previous = p.lastMenu();
         // Shift+F10 asks from the keyboard as the menu key does: the pane gets (-1, -1).
-        QTest::keyClick(tree.GetWidget(), Qt::Key_F10, Qt::ShiftModifier);
+        QTest::keyClick(WidgetOf(tree), Qt::Key_F10, Qt::ShiftModifier);
         EXPECT_EQ(tree.GetSelectedItem(), first);
         EXPECT_NE(p.lastMenu(), previous);
         // The tree is its window's focus widget (the window need not be the active one).
-        EXPECT_EQ(tree.GetWidget()->window()->focusWidget(), tree.GetWidget());
+        EXPECT_EQ(WidgetOf(tree)->window()->focusWidget(), WidgetOf(tree));
         // The menu opens just under the selected item, not at the screen's corner.
         RECT r;
         ASSERT_TRUE(tree.GetItemRect(first, &r, FALSE));
@@ -384,7 +385,7 @@ TEST_F(TreePaneTest, CutItemNamesShowTheirWholeTextInTheTooltip)
     ProcessEvents();
     CToolTipCtrl* tip = tree.GetToolTips();
     ASSERT_NE(tip, nullptr);
-    QWidget* viewport = static_cast<QTreeWidget*>(tree.GetWidget())->viewport();
+    QWidget* viewport = static_cast<QTreeWidget*>(WidgetOf(tree))->viewport();
     auto hover = [&](HTREEITEM item) {
         RECT r;
         EXPECT_TRUE(tree.GetItemRect(item, &r, TRUE));
@@ -394,13 +395,13 @@ TEST_F(TreePaneTest, CutItemNamesShowTheirWholeTextInTheTooltip)
     };
 
     hover(cut);
-    ASSERT_TRUE(tip->GetWidget()->isVisible());
-    EXPECT_EQ(static_cast<QLabel*>(tip->GetWidget())->text().toStdString(), longName);
+    ASSERT_TRUE(WidgetOf(tip)->isVisible());
+    EXPECT_EQ(static_cast<QLabel*>(WidgetOf(tip))->text().toStdString(), longName);
     // The tree heard of the tooltip as it showed, and raised it.
     EXPECT_EQ(tree.codes, std::vector<UINT>{TTN_SHOW});
 
     hover(whole);
-    EXPECT_FALSE(tip->GetWidget()->isVisible());
+    EXPECT_FALSE(WidgetOf(tip)->isVisible());
     EXPECT_EQ(tree.codes.size(), 1u);
 }
 
@@ -408,9 +409,9 @@ TEST_F(TreePaneTest, FocusOnThePaneGoesToTheTree)
 {
     CClassView classView;
     ASSERT_TRUE(host.Dock(classView, 134, 0x56001440, 200, 200));
-    classView.GetClientWidget()->window()->activateWindow();
+    ClientWidgetOf(classView)->window()->activateWindow();
     classView.SendMessage(WM_SETFOCUS);
-    EXPECT_TRUE(classView.GetTree().GetWidget()->hasFocus());
+    EXPECT_TRUE(WidgetOf(classView.GetTree())->hasFocus());
 }
 
 }  // namespace

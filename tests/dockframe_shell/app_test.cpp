@@ -3,6 +3,7 @@
 
 #include "classlib/core/ids.h"
 #include "classlib/framex/context_menu_manager_internal.h"
+#include "classlib/wnd/cwnd_internal.h"
 #include "dock_fixture.h"
 
 namespace {
@@ -20,7 +21,7 @@ TEST_F(AppTest, ContextMenusAreRegisteredByName)
 
 TEST_F(AppTest, RightClickInTheViewShowsTheEditMenuAtTheMouse)
 {
-    QWidget* view = ActiveView()->GetWidget();
+    QWidget* view = WidgetOf(ActiveView());
     const QPoint at(120, 80);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::RightButton,
                         Qt::NoButton, Qt::NoModifier);

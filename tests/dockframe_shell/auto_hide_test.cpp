@@ -10,6 +10,7 @@
 #include "classlib/framex/auto_hide.h"
 #include "classlib/panes/pane_caption.h"
 #include "classlib/panes/pane_widgets.h"
+#include "classlib/wnd/cwnd_internal.h"
 #include "dock_fixture.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 class AutoHideTest : public DockShellTest {
 protected:
     AutoHideManager& Manager() { return *Frame().GetAutoHideManager(); }
-    static PaneDockWidget* Dock(CDockablePane& pane) { return static_cast<PaneDockWidget*>(pane.GetDockWidget()); }
+    static PaneDockWidget* Dock(CDockablePane& pane) { return DockWidgetOf(&pane); }
     bool OnBar(CDockablePane& pane, Qt::DockWidgetArea side)
     {
         QToolBar* bar = Manager().BarAt(side);
@@ -99,12 +100,12 @@ TEST_F(AutoHideTest, ATabSlidesItsPaneOutAndTheFocusElsewhereSendsItBack)
     EXPECT_EQ(Manager().SlidOutDock(), Dock(output));
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->height() > 50; }));
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_TRUE(panel->isAncestorOf(output.GetClientWidget()));
+    EXPECT_TRUE(panel->isAncestorOf(ClientWidgetOf(output)));
     EXPECT_TRUE(panel->isAncestorOf(QApplication::focusWidget()));
     // Over the client area, at the bottom, as wide as the frame's inside.
     EXPECT_GE(panel->width(), Window().centralWidget()->width());
 
-    ActiveView()->GetWidget()->setFocus(Qt::MouseFocusReason);
+    WidgetOf(ActiveView())->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(Manager().SlidOutDock(), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel->isHidden(); }));
 
@@ -115,7 +116,7 @@ TEST_F(AutoHideTest, ATabSlidesItsPaneOutAndTheFocusElsewhereSendsItBack)
     QTest::mouseClick(caption->PinButton(), Qt::LeftButton);
     EXPECT_FALSE(output.IsAutoHideMode());
     EXPECT_EQ(Window().dockWidgetArea(Dock(output)), Qt::BottomDockWidgetArea);
-    EXPECT_EQ(Dock(output)->widget(), output.GetClientWidget());
+    EXPECT_EQ(Dock(output)->widget(), ClientWidgetOf(output));
 }
 
 TEST_F(AutoHideTest, HoveringATabSlidesItsPaneOutUntilTheMouseLeaves)

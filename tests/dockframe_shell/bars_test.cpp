@@ -6,6 +6,7 @@
 #include "classlib/bars/key_locks.h"
 #include "classlib/core/ids.h"
 #include "classlib/framex/messages_ex.h"
+#include "classlib/wnd/cwnd_internal.h"
 #include "dock_fixture.h"
 
 namespace {
@@ -25,7 +26,7 @@ TEST_F(BarsTest, MainToolBarHasTheTenSlotsOfToolBar129)
     EXPECT_EQ(bar.GetDlgCtrlID(), 59392u);
     EXPECT_EQ(bar.GetWindowText(), "標準");
     EXPECT_FALSE(bar.IsLocked());
-    auto* widget = static_cast<QToolBar*>(bar.GetWidget());
+    auto* widget = static_cast<QToolBar*>(WidgetOf(bar));
     EXPECT_EQ(Window().toolBarArea(widget), Qt::TopToolBarArea);
     EXPECT_EQ(widget->iconSize(), QSize(16, 15));
     EXPECT_EQ(widget->actions()[8]->toolTip().toStdString(), "印刷");
@@ -35,7 +36,7 @@ TEST_F(BarsTest, MainToolBarHasTheTenSlotsOfToolBar129)
 TEST_F(BarsTest, ButtonAndMenuImagesHaveTransparentBackgrounds)
 {
     auto firstButton = [](CMFCToolBar& bar, int index = 0) {
-        return static_cast<QToolBar*>(bar.GetWidget())->actions()[index]->icon().pixmap(QSize(16, 15)).toImage();
+        return static_cast<QToolBar*>(WidgetOf(bar))->actions()[index]->icon().pixmap(QSize(16, 15)).toImage();
     };
     QAction* fileNew = ItemWithText(OpenMenu({"ファイル(&F)"}), "新規作成(&N)\tCtrl+N");
     ASSERT_NE(fileNew, nullptr);
@@ -59,7 +60,7 @@ TEST_F(BarsTest, CustomiseButtonEndsTheToolBarAndOpensTheDialog)
     CMFCToolBar& bar = Frame().ToolBar();
     EXPECT_EQ(bar.GetCustomizeCommand(), 126);
     EXPECT_EQ(bar.GetCustomizeText(), "カスタマイズ...");
-    auto* widget = static_cast<QToolBar*>(bar.GetWidget());
+    auto* widget = static_cast<QToolBar*>(WidgetOf(bar));
     QAction* last = widget->actions().back();
     EXPECT_EQ(last->toolTip().toStdString(), "カスタマイズ...");
     last->trigger();

@@ -20,6 +20,7 @@
 
 #include "classlib/framex/messages_ex.h"
 #include "classlib/framex/toolbar_images.h"
+#include "classlib/wnd/cwnd_internal.h"
 #include "dock_fixture.h"
 
 namespace {
@@ -46,7 +47,7 @@ protected:
         CMFCToolBar::SetUserImages(nullptr);
     }
 
-    static QToolBar* Widget(CMFCToolBar* bar) { return static_cast<QToolBar*>(bar->GetWidget()); }
+    static QToolBar* Widget(CMFCToolBar* bar) { return static_cast<QToolBar*>(WidgetOf(bar)); }
     static std::vector<UINT> Ids(CMFCToolBar* bar)
     {
         std::vector<UINT> ids;

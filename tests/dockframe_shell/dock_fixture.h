@@ -12,6 +12,7 @@
 #include "classlib/docview/cdocument.h"
 #include "classlib/docview/cview.h"
 #include "classlib/frame/cmdichildwnd.h"
+#include "classlib/wnd/cwnd_internal.h"
 #include "dockframe/shell/dock_app.h"
 #include "dockframe/shell/main_frame.h"
 
@@ -38,7 +39,7 @@ protected:
 
     CDockApp& App() const { return DockApplication(); }
     CMainFrame& Frame() const { return *static_cast<CMainFrame*>(App().m_pMainWnd); }
-    QMainWindow& Window() const { return *static_cast<QMainWindow*>(Frame().GetWidget()); }
+    QMainWindow& Window() const { return *static_cast<QMainWindow*>(WidgetOf(Frame())); }
     CView* ActiveView() const;
     void Command(unsigned id) { Frame().SendMessage(WM_COMMAND, id); }
     static void Settle();

@@ -3,6 +3,7 @@
 #include <QDockWidget>
 #include <QScreen>
 
+#include "classlib/panes/pane_widgets.h"
 #include "dock_fixture.h"
 
 namespace {
@@ -24,9 +25,9 @@ TEST_F(LayoutTest, MainWindowTakesThreeQuartersOfTheScreenAtTheFirstCascadePlace
 TEST_F(LayoutTest, PanesStartAtTheirCreatedSizes)
 {
     // The class view is the front tab of the left side.
-    EXPECT_EQ(Frame().ClassView().GetDockWidget()->width(), 200);
-    EXPECT_EQ(Frame().PropertiesPane().GetDockWidget()->width(), 200);
-    EXPECT_EQ(Frame().OutputPane().GetDockWidget()->height(), 100);
+    EXPECT_EQ(DockWidgetOf(&Frame().ClassView())->width(), 200);
+    EXPECT_EQ(DockWidgetOf(&Frame().PropertiesPane())->width(), 200);
+    EXPECT_EQ(DockWidgetOf(&Frame().OutputPane())->height(), 100);
 }
 
 }  // namespace

@@ -9,13 +9,14 @@
 
 #include "classlib/core/ids.h"
 #include "classlib/framex/menu_bar_host.h"
+#include "classlib/wnd/cwnd_internal.h"
 #include "dock_fixture.h"
 
 namespace {
 
 class MenuBarTest : public DockShellTest {
 protected:
-    MenuBarHost& Bar() { return *dynamic_cast<MenuBarHost*>(Frame().MenuBar().GetWidget()); }
+    MenuBarHost& Bar() { return *dynamic_cast<MenuBarHost*>(WidgetOf(Frame().MenuBar())); }
     QMenu* Menu(const std::string& title) const { return OpenMenu({title}); }
     static QWidget* Popup() { return QApplication::activePopupWidget(); }
     static std::string Active(QWidget* popup)
@@ -58,7 +59,7 @@ TEST_F(MenuBarTest, FirstStartShowsTheMenusAsAMovableBarOnTheTopRow)
     EXPECT_EQ(MenuBarTexts().size(), 3u);
     EXPECT_EQ(ButtonTexts(), MenuBarTexts());
     // The tool bar on the row below.
-    auto* toolBar = static_cast<QToolBar*>(Frame().ToolBar().GetWidget());
+    auto* toolBar = static_cast<QToolBar*>(WidgetOf(Frame().ToolBar()));
     EXPECT_GE(toolBar->geometry().top(), bar.geometry().bottom());
 }
 

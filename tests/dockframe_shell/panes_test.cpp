@@ -6,6 +6,7 @@
 #include <QTabBar>
 
 #include "classlib/res/resource_set.h"
+#include "classlib/panes/pane_widgets.h"
 #include "dock_fixture.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST_F(PanesTest, PanesStandAtTheirSides)
         {&Frame().PropertiesPane(), "プロパティ", 150, Qt::RightDockWidgetArea, 168},
     };
     for (const Place& place : places) {
-        QDockWidget* dock = place.pane->GetDockWidget();
+        QDockWidget* dock = DockWidgetOf(place.pane);
         ASSERT_NE(dock, nullptr) << place.caption;
         EXPECT_EQ(dock->windowTitle().toStdString(), place.caption);
         EXPECT_EQ(place.pane->GetDlgCtrlID(), place.id);
@@ -58,7 +59,7 @@ TEST_F(PanesTest, PanesStandAtTheirSides)
 
 TEST_F(PanesTest, CaptionShowsThePaneIconBeforeTheTitle)
 {
-    QDockWidget* dock = Frame().OutputPane().GetDockWidget();
+    QDockWidget* dock = DockWidgetOf(&Frame().OutputPane());
     const QRect caption(0, 0, dock->width(), dock->widget()->geometry().top());
     ASSERT_GE(caption.height(), 16);
     const QImage withIcon = dock->grab(caption).toImage();
@@ -106,8 +107,8 @@ TEST_F(PanesTest, TabsOfPanesDockedTogetherShowTheirIcons)
 
 TEST_F(PanesTest, ClassViewIsTheFrontTabBesideTheFileView)
 {
-    QDockWidget* classDock = Frame().ClassView().GetDockWidget();
-    QDockWidget* fileDock = Frame().FileView().GetDockWidget();
+    QDockWidget* classDock = DockWidgetOf(&Frame().ClassView());
+    QDockWidget* fileDock = DockWidgetOf(&Frame().FileView());
     EXPECT_EQ(Window().tabifiedDockWidgets(fileDock), QList<QDockWidget*>{classDock});
     EXPECT_FALSE(classDock->visibleRegion().isEmpty());
     EXPECT_TRUE(fileDock->visibleRegion().isEmpty());

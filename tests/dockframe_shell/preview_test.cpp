@@ -9,6 +9,8 @@
 
 #include "classlib/app/cwinapp_internal.h"
 #include "classlib/core/ids.h"
+#include "classlib/panes/pane_widgets.h"
+#include "classlib/wnd/cwnd_internal.h"
 #include "dock_fixture.h"
 
 namespace {
@@ -43,7 +45,7 @@ protected:
 
 TEST_F(PreviewTest, PreviewTakesTheWindowAboveTheStatusBarAndClosingRestoresTheFrame)
 {
-    QWidget* area = Frame().GetMDIClient();
+    QWidget* area = WidgetOf(Frame().GetMDIClient());
     const QRect areaPlace = area->geometry();
     Command(ID_FILE_PRINT_PREVIEW);
     Settle();
@@ -51,11 +53,11 @@ TEST_F(PreviewTest, PreviewTakesTheWindowAboveTheStatusBarAndClosingRestoresTheF
     ASSERT_NE(Pages(), nullptr);
     EXPECT_TRUE(Pages()->isVisible());
     EXPECT_EQ(Pages()->pageCount(), 1);
-    const QWidget* status = Frame().StatusBar().GetWidget();
+    const QWidget* status = WidgetOf(Frame().StatusBar());
     EXPECT_TRUE(status->isVisible());
     EXPECT_EQ(Pages()->parentWidget()->geometry(), QRect(0, 0, Window().width(), status->geometry().top()));
     EXPECT_FALSE(Window().menuBar()->isEnabled());
-    EXPECT_FALSE(Frame().OutputPane().GetDockWidget()->isEnabled());
+    EXPECT_FALSE(DockWidgetOf(&Frame().OutputPane())->isEnabled());
 
     EXPECT_EQ(ButtonTexts(), (std::vector<std::string>{"印刷(&P)...", "次ページ(&N)", "前ページ(&V)", "2 ページ(&T)",
                                                        "拡大(&I)", "縮小(&O)", "閉じる(&C)"}));
@@ -78,8 +80,8 @@ TEST_F(PreviewTest, PreviewTakesTheWindowAboveTheStatusBarAndClosingRestoresTheF
     EXPECT_TRUE(Window().menuBar()->isEnabled());
     for (CDockablePane* pane : {static_cast<CDockablePane*>(&Frame().OutputPane()),
                                 static_cast<CDockablePane*>(&Frame().PropertiesPane())}) {
-        EXPECT_TRUE(pane->GetDockWidget()->isEnabled());
-        EXPECT_TRUE(pane->GetDockWidget()->isVisible());
+        EXPECT_TRUE(DockWidgetOf(pane)->isEnabled());
+        EXPECT_TRUE(DockWidgetOf(pane)->isVisible());
     }
     EXPECT_TRUE(Frame().ToolBar().IsWindowVisible());
 }
@@ -116,7 +118,7 @@ TEST_F(PreviewTest, ClosingTheProgramDuringThePreviewKeepsTheNormalLayout)
     ASSERT_NE(App().m_pMainWnd, nullptr);
     EXPECT_FALSE(Frame().IsInPrintPreview());
     EXPECT_TRUE(Window().menuBar()->isEnabled());
-    EXPECT_TRUE(Frame().OutputPane().GetDockWidget()->isVisible());
+    EXPECT_TRUE(DockWidgetOf(&Frame().OutputPane())->isVisible());
     EXPECT_TRUE(Frame().ToolBar().IsWindowVisible());
 }
 

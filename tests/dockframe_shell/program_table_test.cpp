@@ -11,6 +11,7 @@
 
 #include "classlib/core/ids.h"
 #include "classlib/gdi/image_dc.h"
+#include "classlib/wnd/cwnd_internal.h"
 #include "dock_fixture.h"
 
 namespace {
@@ -27,7 +28,7 @@ TEST_F(ProgramTable, StartsWithOneDocumentWindowOfTheProgramsClassesAndSettings)
     EXPECT_STREQ(ActiveView()->GetDocument()->GetRuntimeClass()->m_lpszClassName, Expected().documentClass.c_str());
     EXPECT_TRUE(Window().isVisible());
     // The document windows are tabs of the MDI area.
-    EXPECT_EQ(static_cast<QMdiArea*>(Frame().GetMDIClient())->viewMode(), QMdiArea::TabbedView);
+    EXPECT_EQ(static_cast<QMdiArea*>(WidgetOf(Frame().GetMDIClient()))->viewMode(), QMdiArea::TabbedView);
 
     EXPECT_TRUE(App().m_highColorIcons);
     EXPECT_EQ(App().GetAppID(), Expected().name + ".AppID.NoVersion");
@@ -86,7 +87,7 @@ TEST_F(ProgramTable, TitlesHelpItemAndAboutBoxNameTheProgram)
 // The view as its window shows it, and as it draws on an image of that size.
 QImage Shown(CView* view)
 {
-    return view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return WidgetOf(view)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QImage Drawn(CView* view, QSize size)
@@ -121,9 +122,9 @@ TEST_F(ProgramTable, GraphIsWholeInItsFirstWindow)
         }
     }
     ASSERT_FALSE(drawn.isEmpty());
-    EXPECT_TRUE(view->GetWidget()->rect().contains(drawn))
-        << "drawn " << drawn.right() << " x " << drawn.bottom() << ", window " << view->GetWidget()->width() << " x "
-        << view->GetWidget()->height();
+    EXPECT_TRUE(WidgetOf(view)->rect().contains(drawn))
+        << "drawn " << drawn.right() << " x " << drawn.bottom() << ", window " << WidgetOf(view)->width() << " x "
+        << WidgetOf(view)->height();
 }
 
 // The view draws with a document of its own program's class only: the first
@@ -132,7 +133,7 @@ TEST_F(ProgramTable, TheViewDrawsItsGraphInItsDocumentWindowWhateverFileIsOpened
 {
     CView* view = ActiveView();
     ASSERT_NE(view, nullptr);
-    QWidget* widget = view->GetWidget();
+    QWidget* widget = WidgetOf(view);
     widget->window()->resize(1000, 800);
     Settle();
     const QImage shown = Shown(view);

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "classlib/framex/smart_docking.h"
+#include "classlib/panes/pane_widgets.h"
 #include "dock_fixture.h"
 
 namespace {
@@ -13,7 +14,7 @@ using Target = SmartDockingGuides::Target;
 class SmartDockingTest : public DockShellTest {
 protected:
     SmartDockingGuides& Guides() { return *Frame().GetSmartDockingGuides(); }
-    QDockWidget* Properties() { return Frame().PropertiesPane().GetDockWidget(); }
+    QDockWidget* Properties() { return DockWidgetOf(&Frame().PropertiesPane()); }
     static QPoint CentreOf(QWidget* widget) { return widget->mapToGlobal(widget->rect().center()); }
 
     // Drags the properties pane (floating, as Qt's drag makes it) over the
@@ -51,7 +52,7 @@ TEST_F(SmartDockingTest, TargetsDockThePaneWhereThePreviewShowsIt)
          Target::SiteTab, Qt::LeftDockWidgetArea},
     };
     for (const Case& c : cases) {
-        QDockWidget* site = c.site ? c.site(Frame()).GetDockWidget() : nullptr;
+        QDockWidget* site = c.site ? DockWidgetOf(&c.site(Frame())) : nullptr;
         DragTo(site, c.target);
         EXPECT_TRUE(Guides().IsDragging()) << c.name;
         EXPECT_EQ(Properties()->allowedAreas(), Qt::NoDockWidgetArea) << c.name;  // Qt docks nothing by itself
@@ -86,7 +87,7 @@ TEST_F(SmartDockingTest, TargetsDockThePaneWhereThePreviewShowsIt)
 
 TEST_F(SmartDockingTest, APaneInAGroupOfTabsOffersOnlyTheTabAndOffTargetsThePaneFloats)
 {
-    DragTo(Frame().ClassView().GetDockWidget(), Target::SiteLeft);
+    DragTo(DockWidgetOf(&Frame().ClassView()), Target::SiteLeft);
     EXPECT_EQ(Guides().CurrentTarget(), Target::None);
     EXPECT_FALSE(Guides().Preview()->isVisible());
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(Guides().Edge(i)->isVisible()) << i;

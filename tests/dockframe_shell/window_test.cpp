@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "classlib/core/ids.h"
+#include "classlib/wnd/cwnd_internal.h"
 #include "dock_fixture.h"
 #include "support/window_icons.h"
 
@@ -19,7 +20,7 @@ TEST_F(WindowTest, WindowsCarryTheProgramsIcons)
 {
     EXPECT_TRUE(ShowsIcon(Window().windowIcon(), 128));
     EXPECT_TRUE(ShowsIcon(QApplication::windowIcon(), 128));  // dialogs and message boxes
-    EXPECT_TRUE(ShowsIcon(Frame().MDIGetActive()->GetWidget()->windowIcon(), 130));
+    EXPECT_TRUE(ShowsIcon(WidgetOf(Frame().MDIGetActive())->windowIcon(), 130));
 }
 
 TEST_F(WindowTest, DocumentMenuAndTheFrameMenuWithoutADocument)
@@ -114,7 +115,7 @@ TEST_F(WindowTest, DocumentMenuAtTheRightEndOfTheTabsListsTheDocuments)
 {
     Command(ID_FILE_NEW);
     Settle();
-    auto* area = static_cast<QMdiArea*>(Frame().GetMDIClient());
+    auto* area = static_cast<QMdiArea*>(WidgetOf(Frame().GetMDIClient()));
     const auto* tabs = area->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
     auto* button = area->findChild<QToolButton*>("afx_mdi_document_menu");
     ASSERT_NE(tabs, nullptr);

@@ -2,6 +2,7 @@
 #include "resources/classic/classic_resources.h"
 #include "resources/classic/pendrel_ids.h"
 #include "support/dialog_fixture.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ TEST_F(DesignDialogTest, OrderOutsideTheDesignsLimitsIsRefusedOnItsEdit)
             [&](CDialog1& dlg) {
                 Type(dlg, IDC_ORDER, c.order);
                 Click(dlg, 1);
-                EXPECT_EQ(dlg.GetWidget()->focusWidget(), dlg.GetDlgItem(IDC_ORDER)->GetWidget()) << c.order;
+                EXPECT_EQ(WidgetOf(dlg)->focusWidget(), WidgetOf(dlg.GetDlgItem(IDC_ORDER))) << c.order;
             },
             &leftOpen);
         EXPECT_FALSE(ok) << c.order;

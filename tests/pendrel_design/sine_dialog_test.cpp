@@ -4,6 +4,7 @@
 #include "resources/classic/classic_resources.h"
 #include "resources/classic/pendrel_ids.h"
 #include "support/dialog_fixture.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(SineDialogTest, AmplitudeTextsOutsideTheListLeaveTheViewUnchanged)
 TEST_F(SineDialogTest, ChosenListItemsComeBack)
 {
     ASSERT_TRUE(RunSine([](CDialog2& dlg) {
-        QListWidget* list = dlg.GetDlgItem(IDC_A3)->GetWidget()->findChild<QListWidget*>();
+        QListWidget* list = WidgetOf(dlg.GetDlgItem(IDC_A3))->findChild<QListWidget*>();
         QListWidgetItem* item = list->item(10);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
         Type(dlg, IDC_A1, "0.0");
@@ -132,7 +133,7 @@ TEST_F(SineDialogTest, FrequencyThatIsNotANumberIsRefused)
     EXPECT_FALSE(RunSine([](CDialog2& dlg) {
         Type(dlg, IDC_F2, "2k");
         Click(dlg, 1);
-        EXPECT_EQ(dlg.GetWidget()->focusWidget(), dlg.GetDlgItem(IDC_F2)->GetWidget());
+        EXPECT_EQ(WidgetOf(dlg)->focusWidget(), WidgetOf(dlg.GetDlgItem(IDC_F2)));
     }));
     EXPECT_EQ(messages, std::vector<std::string>{"数値を入力してください。"});
     EXPECT_EQ(view.f2, 2500.0);

@@ -14,6 +14,7 @@
 #include "classlib/dialogs/cdialog.h"
 #include "classlib/dialogs/ddx.h"
 #include "classlib/res/resource_set.h"
+#include "classlib/wnd/cwnd_internal.h"
 #include "classlib_dialogs/run_modal.h"
 
 // A program's resources installed, exchange messages recorded, and what a
@@ -37,7 +38,7 @@ protected:
     // The edit line of an edit control, or of a combo box.
     static QLineEdit* EditWidget(CDialog& dlg, int id)
     {
-        QWidget* widget = dlg.GetDlgItem(id)->GetWidget();
+        QWidget* widget = WidgetOf(dlg.GetDlgItem(id));
         auto* edit = dynamic_cast<QLineEdit*>(widget);
         return edit ? edit : widget->findChild<QLineEdit*>();
     }
@@ -47,11 +48,11 @@ protected:
         edit->clear();
         QTest::keyClicks(edit, QString::fromUtf8(text));
     }
-    static void Click(CDialog& dlg, int id) { dynamic_cast<QAbstractButton*>(dlg.GetDlgItem(id)->GetWidget())->click(); }
+    static void Click(CDialog& dlg, int id) { dynamic_cast<QAbstractButton*>(WidgetOf(dlg.GetDlgItem(id)))->click(); }
     static bool Checked(CDialog& dlg, int id) { return static_cast<CButton*>(dlg.GetDlgItem(id))->GetCheck() == BST_CHECKED; }
     static bool ReadOnly(CDialog& dlg, int id) { return EditWidget(dlg, id)->isReadOnly(); }
     static CScrollBar* Bar(CDialog& dlg, int id) { return static_cast<CScrollBar*>(dlg.GetDlgItem(id)); }
-    static QScrollBar* BarWidget(CDialog& dlg, int id) { return dynamic_cast<QScrollBar*>(dlg.GetDlgItem(id)->GetWidget()); }
+    static QScrollBar* BarWidget(CDialog& dlg, int id) { return dynamic_cast<QScrollBar*>(WidgetOf(dlg.GetDlgItem(id))); }
     static std::pair<int, int> Range(CDialog& dlg, int id)
     {
         int minPos = 0, maxPos = 0;
@@ -68,7 +69,7 @@ protected:
     // Clicks the item at `row` of a list box, or of a combo box's list.
     static void Pick(CDialog& dlg, int id, int row)
     {
-        QWidget* widget = dlg.GetDlgItem(id)->GetWidget();
+        QWidget* widget = WidgetOf(dlg.GetDlgItem(id));
         auto* list = dynamic_cast<QListWidget*>(widget);
         if (!list) list = widget->findChild<QListWidget*>();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());

@@ -6,6 +6,7 @@
 #include "classicframe/yaltic/yaltic_view.h"
 #include "resources/classic/yaltic_ids.h"
 #include "shell_fixture.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ protected:
     {
         App().OnIdle(0);
         CToolBar& bar = Frame().ToolBar();
-        auto* widget = static_cast<QToolBar*>(bar.GetWidget());
+        auto* widget = static_cast<QToolBar*>(WidgetOf(bar));
         for (int i = 0; i < bar.GetCount(); ++i) {
             if (bar.GetItemID(i) == id) return widget->actions()[i];
         }

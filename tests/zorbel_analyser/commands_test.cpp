@@ -13,13 +13,14 @@
 #include "classicframe/zorbel/zorbel_view.h"
 #include "resources/classic/zorbel_ids.h"
 #include "shell_fixture.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 namespace {
 
 class ZorbelCommandsTest : public ShellTest {
 protected:
     CZorbelView* View() const { return dynamic_cast<CZorbelView*>(ActiveView()); }
-    QWidget* DrawingArea() const { return static_cast<QAbstractScrollArea*>(View()->GetWidget())->viewport(); }
+    QWidget* DrawingArea() const { return static_cast<QAbstractScrollArea*>(WidgetOf(View()))->viewport(); }
 
     // Checked items of a menu-bar pop-up, by text.
     std::vector<std::string> Checked(const std::string& menu) const

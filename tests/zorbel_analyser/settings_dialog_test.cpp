@@ -5,6 +5,7 @@
 #include "resources/classic/classic_resources.h"
 #include "resources/classic/zorbel_ids.h"
 #include "support/dialog_fixture.h"
+#include "classlib/wnd/cwnd_internal.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(SettingsDialogTest, FrequencyThatIsNotANumberIsRefused)
     EXPECT_FALSE(RunSettings([](CDialog1& dlg) {
         Type(dlg, IDC_F2, "79Hz");
         Click(dlg, 1);
-        EXPECT_EQ(dlg.GetWidget()->focusWidget(), dlg.GetDlgItem(IDC_F2)->GetWidget());
+        EXPECT_EQ(WidgetOf(dlg)->focusWidget(), WidgetOf(dlg.GetDlgItem(IDC_F2)));
     }));
     EXPECT_EQ(messages, std::vector<std::string>{"数値を入力してください。"});
     EXPECT_EQ(view.f2, 79.0);
