@@ -38,7 +38,7 @@ void CControlBar::UpdateWindowBars(CFrameWnd* pFrame, BOOL bDisableIfNoHndler)
 void CControlBar::AttachToFrame(CFrameWnd* pFrame, DWORD dwStyle, UINT nID)
 {
     m_pDockSite = pFrame;
-    m_nID = nID;
+    SetDlgCtrlID(static_cast<int>(nID));
     m_dwStyle = dwStyle & 0xFFFF;  // the bar-style bits; the window bits stay with the window
     pFrame->AddControlBar(this);
 }

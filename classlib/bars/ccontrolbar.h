@@ -11,7 +11,6 @@ class CControlBar : public CWnd {
 public:
     ~CControlBar() override;
 
-    UINT GetDlgCtrlID() const { return m_nID; }
     DWORD GetBarStyle() const { return m_dwStyle; }
     virtual void SetBarStyle(DWORD dwStyle) { m_dwStyle = dwStyle; }
     // Sides the bar may dock on (CBRS_ALIGN_* bits); 0 keeps it where it is.
@@ -35,7 +34,6 @@ protected:
     CFrameWnd* m_pDockSite = nullptr;
 
 private:
-    UINT m_nID = 0;
     DWORD m_dwStyle = 0;
     DWORD m_dwDockSides = 0;
 };

@@ -249,6 +249,7 @@ void CDialog::BuildControls(DialogWindow* window, const DialogTemplate& dialogTe
         else if ((c.style & WS_TABSTOP) == 0 && c.kind != Kind::AutoRadioButton)
             widget->setFocusPolicy(Qt::ClickFocus);
         wnd->Attach(HwndOf(widget));
+        wnd->SetDlgCtrlID(c.id);
         if (c.kind == Kind::ListBox) {
             for (const std::string& item : c.items) static_cast<CListBox*>(wnd.get())->AddString(item);
         }

@@ -16,7 +16,9 @@
 #include "classlib/docview/cdocument.h"
 #include "classlib/framex/auto_hide.h"
 #include "classlib/frame/frame_widgets.h"
+#include "classlib/frame/menu_builder.h"
 #include "classlib/framex/cmfcmenubar.h"
+#include "classlib/framex/cmfcpopupmenu.h"
 #include "classlib/framex/cmfctoolbar.h"
 #include "classlib/framex/cwinappex.h"
 #include "classlib/framex/dock_tab_icons.h"
@@ -27,6 +29,7 @@
 #include "classlib/framex/visual_manager.h"
 #include "classlib/framex/windows_dialog.h"
 #include "classlib/panes/cdockablepane.h"
+#include "classlib/panes/context_menu.h"
 #include "classlib/panes/pane_widgets.h"
 #include "classlib/res/resource_image.h"
 #include "classlib/wnd/cwnd_internal.h"
@@ -364,4 +367,14 @@ void CMDIFrameWndEx::OnSettingChange(UINT, const char*)
 {
     // A changed system look reaches the windows through the current visual manager again.
     CMFCVisualManager::SetDefaultManager(CMFCVisualManager::GetInstance()->GetRuntimeClass());
+}
+
+BOOL CMDIFrameWndEx::OnShowPopupMenu(CMFCPopupMenu* pMenuPopup)
+{
+    auto* menu = qobject_cast<QMenu*>(WidgetOf(pMenuPopup));
+    if (!menu) return FALSE;
+    if (CWnd* target = pMenuPopup->GetMessageWnd()) AfxUpdateMenuItems(menu, target, FALSE);
+    const CPoint at = pMenuPopup->GetLocation();
+    menu->popup(ContextMenuPoint(at.x, at.y, menu->parentWidget()));
+    return TRUE;
 }

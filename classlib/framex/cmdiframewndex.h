@@ -10,6 +10,7 @@ class AutoHideManager;
 class CControlBar;
 class CDockablePane;
 class CMFCMenuBar;
+class CMFCPopupMenu;
 class CMFCToolBar;
 class SmartDockingGuides;
 
@@ -94,6 +95,10 @@ public:
     void EnableWindowsDialog(UINT uiMenuId, const std::string& strMenuText, BOOL bShowAllways = FALSE,
                              BOOL bShowHelpButton = FALSE);
     void ShowWindowsDialog();
+    // Shows a pop-up menu made with CMFCPopupMenu::Create at its point, its
+    // items updated from its message window; the menu then belongs to the
+    // class library. FALSE (nothing shown) for a pop-up without a window.
+    virtual BOOL OnShowPopupMenu(CMFCPopupMenu* pMenuPopup);
 
     DWORD GetStyle() const { return m_dwStyle; }
     BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);

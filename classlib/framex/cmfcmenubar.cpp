@@ -13,8 +13,6 @@ IMPLEMENT_DYNAMIC(CMFCMenuBar, CControlBar)
 
 namespace {
 
-BOOL g_forceMenuFocus = TRUE;
-
 Qt::ToolBarArea AreaOf(DWORD alignment)
 {
     if (alignment & CBRS_ALIGN_TOP) return Qt::TopToolBarArea;
@@ -61,14 +59,4 @@ void CMFCMenuBar::EnableDocking(DWORD dwDockStyle)
         bar->setAllowedAreas(AfxToolBarAreas(dwDockStyle));
         bar->setFloatable(dwDockStyle != 0);
     }
-}
-
-void CMFCPopupMenu::SetForceMenuFocus(BOOL bValue)
-{
-    g_forceMenuFocus = bValue;
-}
-
-BOOL CMFCPopupMenu::GetForceMenuFocus()
-{
-    return g_forceMenuFocus;
 }

@@ -21,11 +21,3 @@ public:
 };
 
 constexpr UINT AFX_IDW_MENUBAR = 59398;
-
-// Pop-up menus of the docking framework.
-class CMFCPopupMenu {
-public:
-    // Whether a pop-up menu takes the keyboard focus away from the menu bar.
-    static void SetForceMenuFocus(BOOL bValue);
-    static BOOL GetForceMenuFocus();
-};

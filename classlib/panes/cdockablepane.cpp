@@ -18,7 +18,7 @@ BOOL CDockablePane::Create(const char* lpszCaption, CWnd* pParentWnd, const RECT
 {
     if (WidgetOf(this)) return FALSE;
     m_pParentWnd = pParentWnd;
-    m_nID = nID;
+    SetDlgCtrlID(static_cast<int>(nID));
     m_dwStyle = dwStyle;
     m_dwTabbedStyle = dwTabbedStyle;
     m_dwControlBarStyle = dwControlBarStyle;

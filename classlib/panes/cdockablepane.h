@@ -43,7 +43,6 @@ public:
     HWND GetClientHwnd() const override { return m_hWndClient; }
     CWnd* GetParent() const { return m_pParentWnd; }
 
-    UINT GetDlgCtrlID() const { return m_nID; }
     DWORD GetStyle() const { return m_dwStyle; }
     DWORD GetControlBarStyle() const { return m_dwControlBarStyle; }
     DWORD GetTabbedStyle() const { return m_dwTabbedStyle; }
@@ -85,7 +84,6 @@ public:
 private:
     CWnd* m_pParentWnd = nullptr;
     HWND m_hWndClient = nullptr;  // owned by the dock widget
-    UINT m_nID = 0;
     DWORD m_dwStyle = 0;
     DWORD m_dwTabbedStyle = 0;
     DWORD m_dwControlBarStyle = 0;

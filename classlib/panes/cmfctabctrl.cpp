@@ -146,7 +146,7 @@ BOOL CMFCTabCtrl::Create(Style style, const RECT& rect, CWnd* pParentWnd, UINT n
     m_style = style;
     m_location = location;
     m_bCloseBtn = bCloseBtn;
-    m_nID = nID;
+    SetDlgCtrlID(static_cast<int>(nID));
     m_pParentWnd = pParentWnd;
     Attach(HwndOf(tabs));
     return TRUE;

@@ -36,7 +36,6 @@ public:
     Style GetStyle() const { return m_style; }
     Location GetLocation() const { return m_location; }
     BOOL HasCloseButton() const { return m_bCloseBtn; }
-    UINT GetDlgCtrlID() const { return m_nID; }
 
 private:
     struct Tab {
@@ -54,5 +53,4 @@ private:
     Style m_style = STYLE_3D;
     Location m_location = LOCATION_BOTTOM;
     BOOL m_bCloseBtn = FALSE;
-    UINT m_nID = 0;
 };

@@ -163,7 +163,7 @@ BOOL CTreeCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
     widget->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     widget->setVisible((dwStyle & WS_VISIBLE) != 0);
     m_pParentWnd = pParentWnd;
-    m_nID = nID;
+    SetDlgCtrlID(static_cast<int>(nID));
     m_dwStyle = dwStyle;
     Attach(HwndOf(widget));
     m_toolTip.Attach(HwndOf(MakeToolTipWindow(widget)));

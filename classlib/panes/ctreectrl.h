@@ -51,7 +51,6 @@ public:
     ~CTreeCtrl() override;
 
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
-    UINT GetDlgCtrlID() const { return m_nID; }
     DWORD GetStyle() const { return m_dwStyle; }
     CWnd* GetParent() const { return m_pParentWnd; }
 
@@ -95,6 +94,5 @@ private:
     CToolTipCtrl m_toolTip;
     CWnd* m_pParentWnd = nullptr;
     CImageList* m_pImages = nullptr;
-    UINT m_nID = 0;
     DWORD m_dwStyle = 0;
 };

@@ -23,7 +23,7 @@ private:
 }  // namespace
 
 // A CListBox member defined here, where the panes' context-menu path is known.
-BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT)
+BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     QWidget* parent = AfxChildParentWidget(pParentWnd);
     if (WidgetOf(this) || !parent) return FALSE;
@@ -34,6 +34,7 @@ BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT)
     widget->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     widget->setVisible((dwStyle & WS_VISIBLE) != 0);
     SetHorizontalExtent(0);
+    SetDlgCtrlID(static_cast<int>(nID));
     Attach(HwndOf(widget));
     return TRUE;
 }

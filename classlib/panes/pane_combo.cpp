@@ -39,7 +39,7 @@ BOOL CPaneComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UI
     combo->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     combo->setVisible((dwStyle & WS_VISIBLE) != 0);
     m_dwStyle = dwStyle;
-    m_nID = nID;
+    SetDlgCtrlID(static_cast<int>(nID));
     Attach(HwndOf(combo));
     return TRUE;
 }

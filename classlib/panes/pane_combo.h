@@ -21,9 +21,7 @@ public:
     int SetCurSel(int nSelect);
     void GetLBText(int nIndex, std::string& text) const;
     DWORD GetStyle() const { return m_dwStyle; }
-    UINT GetDlgCtrlID() const { return m_nID; }
 
 private:
     DWORD m_dwStyle = 0;
-    UINT m_nID = 0;
 };

@@ -213,7 +213,7 @@ CMFCPropertyGridCtrl::~CMFCPropertyGridCtrl()
     DestroyWindow();
 }
 
-BOOL CMFCPropertyGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT)
+BOOL CMFCPropertyGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     QWidget* parent = AfxChildParentWidget(pParentWnd);
     if (WidgetOf(this) || !parent) return FALSE;
@@ -259,6 +259,7 @@ BOOL CMFCPropertyGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParent
             prop->SetValue(COleVariant(text.c_str()));
         }
     });
+    SetDlgCtrlID(static_cast<int>(nID));
     Attach(HwndOf(box));
     Rebuild();
     return TRUE;

@@ -5,8 +5,12 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 
+#include <vector>
+
+#include "classlib/core/cmdui.h"
 #include "classlib/wnd/cwnd_internal.h"
 #include "classlib/wnd/message_box_internal.h"
 #include "classlib/gdi/cfont.h"
@@ -14,6 +18,50 @@
 
 // Receives the attached widget's destruction; connections end with it.
 class WidgetWatch : public QObject {};
+
+namespace {
+
+// The property of a widget that names its window object.
+constexpr char kWindowProperty[] = "afx_wnd";
+
+CWnd* WindowOf(const QObject* widget)
+{
+    return static_cast<CWnd*>(widget->property(kWindowProperty).value<void*>());
+}
+
+// The windows inside area whose nearest window above them is parent.
+std::vector<CWnd*> ChildWindowsOf(const QWidget* area, const CWnd* parent)
+{
+    std::vector<CWnd*> children;
+    for (QObject* object : area->children()) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (!widget) continue;
+        CWnd* wnd = WindowOf(widget);
+        if (wnd && wnd != parent) {
+            children.push_back(wnd);
+        } else {
+            const std::vector<CWnd*> nested = ChildWindowsOf(widget, parent);
+            children.insert(children.end(), nested.begin(), nested.end());
+        }
+    }
+    return children;
+}
+
+// A child window as the element of its control id: the update enables or disables it.
+class WindowCmdUI : public CCmdUI {
+public:
+    WindowCmdUI(UINT nID, CWnd& wnd) : CCmdUI(nID), m_wnd(wnd) {}
+    void Enable(BOOL bOn) override
+    {
+        CCmdUI::Enable(bOn);
+        m_wnd.EnableWindow(bOn);
+    }
+
+private:
+    CWnd& m_wnd;
+};
+
+}  // namespace
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
@@ -34,8 +82,10 @@ CWnd::~CWnd()
 void CWnd::Attach(HWND hWnd)
 {
     m_watch.reset();
+    if (QWidget* previous = WidgetOf(m_hWnd)) previous->setProperty(kWindowProperty, QVariant());
     m_hWnd = hWnd;
     if (QWidget* widget = WidgetOf(hWnd)) {
+        widget->setProperty(kWindowProperty, QVariant::fromValue<void*>(this));
         m_watch = std::make_unique<WidgetWatch>();
         QObject::connect(widget, &QObject::destroyed, m_watch.get(), [this, hWnd] {
             if (m_hWnd == hWnd) m_hWnd = nullptr;
@@ -170,6 +220,25 @@ void CWnd::ScreenToClient(LPRECT lpRect) const
     ScreenToClient(&topLeft);
     ScreenToClient(&bottomRight);
     *lpRect = RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+int CWnd::SetDlgCtrlID(int nID)
+{
+    const int previous = static_cast<int>(m_nID);
+    m_nID = static_cast<UINT>(nID);
+    return previous;
+}
+
+void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
+{
+    const QWidget* client = m_hWnd ? ClientWidgetOf(*this) : nullptr;
+    if (!client) return;
+    for (CWnd* child : ChildWindowsOf(client, this)) {
+        const UINT id = child->GetDlgCtrlID();
+        if (id == 0 || id == static_cast<UINT>(-1)) continue;  // no id, or a static control's
+        WindowCmdUI ui(id, *child);
+        ui.DoUpdate(pTarget, bDisableIfNoHndler);
+    }
 }
 
 void CWnd::SetFocus()

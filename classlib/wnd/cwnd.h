@@ -49,6 +49,13 @@ public:
     void Attach(HWND hWnd);
     // The client area, the parent of child windows (the window itself by default).
     virtual HWND GetClientHwnd() const { return m_hWnd; }
+    // The window's control id, 0 when it has none; SetDlgCtrlID returns the previous one.
+    UINT GetDlgCtrlID() const { return m_nID; }
+    int SetDlgCtrlID(int nID);
+    // The command-update pass of the child windows: a child with a control id
+    // takes its enabled state from pTarget's update handler of that id (with
+    // bDisableIfNoHndler, from whether pTarget's route handles the id at all).
+    void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
 
     void SetWindowText(const std::string& text);
     std::string GetWindowText() const;
@@ -120,6 +127,7 @@ protected:
 
 private:
     HWND m_hWnd = nullptr;
+    UINT m_nID = 0;
     std::unique_ptr<WidgetWatch> m_watch;  // receives the widget's destruction; dies with this object
     CWnd* m_pOwner = nullptr;
     std::unique_ptr<CFont> m_font;

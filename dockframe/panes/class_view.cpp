@@ -5,8 +5,8 @@
 #include "classlib/frame/cmenu.h"
 #include "classlib/framex/command_manager.h"
 #include "classlib/framex/toolbar_images.h"
-#include "classlib/panes/pane_popup.h"
 #include "dockframe/panes/high_color_icons.h"
+#include "dockframe/panes/pane_popup_menu.h"
 #include "dockframe/panes/tree_pane.h"
 #include "resources/dock/dock_ids.h"
 
@@ -138,7 +138,7 @@ void CClassView::FillSampleClasses()
 void CClassView::OnContextMenu(CWnd* pWnd, CPoint point)
 {
     if (!PrepareTreeContextMenu(*this, m_classTree, pWnd, point)) return;
-    AfxShowPanePopupMenu(IDR_SORT, point, this);
+    ShowPanePopupMenu(*this, IDR_SORT, point);
 }
 
 void CClassView::AdjustLayout()

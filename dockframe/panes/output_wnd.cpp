@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "classlib/app/cwinapp.h"
 #include "classlib/core/ids.h"
 #include "classlib/framex/cmdiframewndex.h"
 #include "classlib/panes/global_data.h"
 #include "classlib/panes/list_box_ex.h"
-#include "classlib/panes/pane_popup.h"
 #include "classlib/res/resource_set.h"
 #include "classlib/wnd/client_dc.h"
+#include "dockframe/panes/pane_popup_menu.h"
 #include "resources/dock/dock_ids.h"
 
 BEGIN_MESSAGE_MAP(COutputWnd, CDockablePane)
@@ -124,9 +123,7 @@ COutputList::~COutputList() = default;
 
 void COutputList::OnContextMenu(CWnd*, CPoint point)
 {
-    if (dynamic_cast<CMDIFrameWndEx*>(AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr)) {
-        if (!AfxShowPanePopupMenu(IDR_OUTPUT_POPUP, point, this)) return;
-    }
+    if (!ShowPanePopupMenu(*this, IDR_OUTPUT_POPUP, point)) return;
     SetFocus();
 }
 

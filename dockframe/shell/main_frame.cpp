@@ -4,6 +4,7 @@
 
 #include "classlib/core/cmdui.h"
 #include "classlib/core/ids.h"
+#include "classlib/framex/cmfcpopupmenu.h"
 #include "classlib/framex/customize_dialog.h"
 #include "classlib/framex/messages_ex.h"
 #include "classlib/framex/visual_manager.h"

@@ -1,9 +1,11 @@
 // The dockable pane itself: what its creation records, the dock widget it
-// makes, and a creation handler that fails.
+// makes, a creation handler that fails, and the update pass of its children.
 #include <QDockWidget>
 #include <gtest/gtest.h>
 
+#include "classlib/core/cmdui.h"
 #include "classlib/panes/cdockablepane.h"
+#include "classlib/panes/list_box_ex.h"
 #include "classlib/panes/pane_widgets.h"
 #include "classlib/wnd/cwnd_internal.h"
 #include "pane_fixture.h"
@@ -82,6 +84,43 @@ TEST(DockablePane, AFailingCreationHandlerLeavesNoWindow)
     EXPECT_EQ(WidgetOf(pane), nullptr);
     EXPECT_EQ(ClientWidgetOf(pane), nullptr);
     EXPECT_TRUE(host.Window()->findChildren<QDockWidget*>().isEmpty());
+}
+
+// A target that disables 501 and handles the command 502.
+class ChildStates : public CCmdTarget {
+public:
+    void OnUpdateFirst(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+    void OnSecond() {}
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ChildStates, CCmdTarget)
+    ON_UPDATE_COMMAND_UI(501, &ChildStates::OnUpdateFirst)
+    ON_COMMAND(502, &ChildStates::OnSecond)
+END_MESSAGE_MAP()
+
+TEST(DockablePane, UpdateDialogControlsSetsEachChildByItsId)
+{
+    PaneHost host;
+    CDockablePane pane;
+    ASSERT_TRUE(host.Dock(pane, 149, 0x56008240, 300, 100));
+    CListBox children[3];
+    for (UINT i = 0; i < 3; ++i) {
+        ASSERT_TRUE(children[i].Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &pane, 501 + i));
+    }
+    const auto enabled = [&] {
+        std::vector<bool> states;
+        for (const CListBox& child : children) states.push_back(WidgetOf(child)->isEnabled());
+        return states;
+    };
+    ChildStates target;
+    // Without the handler rule only 501's update handler acts.
+    pane.UpdateDialogControls(&target, FALSE);
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, true, true}));
+    // With it, 503 (handled nowhere) is disabled too.
+    pane.UpdateDialogControls(&target, TRUE);
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, true, false}));
 }
 
 }  // namespace

@@ -14,18 +14,12 @@
 #include "classlib/framex/cmdiframewndex.h"
 #include "classlib/panes/global_data.h"
 #include "classlib/panes/list_box_ex.h"
-#include "classlib/panes/pane_popup_internal.h"
 #include "classlib/wnd/client_dc.h"
 #include "classlib/wnd/cwnd_internal.h"
 #include "dockframe/panes/output_wnd.h"
 #include "pane_fixture.h"
 
 namespace {
-
-class TestMainFrame : public CMDIFrameWndEx {
-public:
-    TestMainFrame() = default;
-};
 
 class OutputPaneTest : public ::testing::Test {
 protected:
@@ -177,17 +171,16 @@ TEST_F(OutputPaneTest, ContextMenuNeedsTheDockingMainFrame)
 
     // Without a docking main frame: no menu, the list takes the focus.
     app->m_pMainWnd = nullptr;
-    const QMenu* before = AfxLastPanePopupMenu();
     list.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(&list), MakePointParam(30, 40));
-    EXPECT_EQ(AfxLastPanePopupMenu(), before);
+    EXPECT_EQ(OpenPopupMenu(), nullptr);
     EXPECT_EQ(WidgetOf(list)->window()->focusWidget(), WidgetOf(list));
 
     // With one: the pop-up of menu 182 at the point as it came (also the keyboard's).
     TestMainFrame frame;
-    app->m_pMainWnd = &frame;
+    const MainWindowScope mainWindow(frame);
     for (const QPoint at : {QPoint(30, 40), QPoint(-1, -1)}) {
         list.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(&list), MakePointParam(at.x(), at.y()));
-        QPointer<QMenu> menu = AfxLastPanePopupMenu();
+        QPointer<QMenu> menu = OpenPopupMenu();
         ASSERT_NE(menu, nullptr);
         // The screen keeps a menu asked for at (-1, -1) inside it.
         if (at.x() >= 0) {
@@ -204,7 +197,6 @@ TEST_F(OutputPaneTest, ContextMenuNeedsTheDockingMainFrame)
         if (menu) menu->close();
         ProcessEvents();
     }
-    app->m_pMainWnd = nullptr;
 }
 
 TEST_F(OutputPaneTest, HideClosesThePaneOfADockingMainFrame)

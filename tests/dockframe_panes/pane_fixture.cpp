@@ -1,6 +1,7 @@
 #include "pane_fixture.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QDockWidget>
 #include <QMessageBox>
 #include <QTimer>
@@ -129,4 +130,9 @@ std::vector<std::string> MessageBoxesDuring(const std::function<void()>& action)
 void ProcessEvents()
 {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+QMenu* OpenPopupMenu()
+{
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "classlib/framex/cmdiframewndex.h"
 #include "classlib/framex/cwinappex.h"
 #include "classlib/panes/cdockablepane.h"
 #include "classlib/res/resource_set.h"
@@ -19,6 +20,21 @@ public:
 };
 
 const ResourceSet& PaneResources();
+
+// A docking main frame, for the panes that act only under one.
+class TestMainFrame : public CMDIFrameWndEx {
+public:
+    TestMainFrame() = default;
+};
+
+// Makes frame the application's main window while the object lives.
+class MainWindowScope {
+public:
+    explicit MainWindowScope(CWnd& frame) { AfxGetApp()->m_pMainWnd = &frame; }
+    ~MainWindowScope() { AfxGetApp()->m_pMainWnd = nullptr; }
+    MainWindowScope(const MainWindowScope&) = delete;
+    MainWindowScope& operator=(const MainWindowScope&) = delete;
+};
 
 // A main window wrapped as the panes' parent window.
 class PaneHost {
@@ -51,3 +67,6 @@ inline CRect WindowRectInPane(const CWnd& wnd, const CDockablePane& pane)
 
 // Lets queued work (commands from menus, paint events) run.
 void ProcessEvents();
+
+// The pop-up menu open now, nullptr when none is.
+QMenu* OpenPopupMenu();

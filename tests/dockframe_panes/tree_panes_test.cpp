@@ -14,7 +14,6 @@
 #include "classlib/core/cmdui_internal.h"
 #include "classlib/framex/context_menu_manager_internal.h"
 #include "classlib/panes/pane_dc.h"
-#include "classlib/panes/pane_popup_internal.h"
 #include "classlib/wnd/cwnd_internal.h"
 #include "dockframe/panes/class_view.h"
 #include "dockframe/panes/file_view.h"
@@ -276,6 +275,8 @@ TEST_F(TreePaneTest, ToolBarAboveTreeInsetByOnePixelWithShadowFrame)
 
 TEST_F(TreePaneTest, ContextMenuOverTreeSelectsTheItemUnderTheMouse)
 {
+    TestMainFrame frame;  // the pane menus show only under a docking main frame
+    const MainWindowScope mainWindow(frame);
     CClassView classView;
     CFileView fileView;
     PaneHost fileHost;
@@ -289,7 +290,7 @@ TEST_F(TreePaneTest, ContextMenuOverTreeSelectsTheItemUnderTheMouse)
     };
     auto* manager = static_cast<CWinAppEx*>(AfxGetApp())->GetContextMenuManager();
     const std::vector<Pane> panes = {
-        {&classView, &classView.GetTree(), [] { return AfxLastPanePopupMenu(); },
+        {&classView, &classView.GetTree(), [] { return OpenPopupMenu(); },
          {"アルファベット順に並べ替え(&S)", "種類で並べ替え(&T)", "アクセスで並べ替え(&E)", "種類でグループ化(&Y)"}},
         {&fileView, &fileView.GetTree(), [manager] { return ContextMenuManagerInternal::LastMenu(*manager); },
          {"開く(&O)", "ファイルを開くアプリケーションの選択(&W)...", "-", "コンパイル(&C)", "-",
@@ -347,11 +348,13 @@ TEST_F(TreePaneTest, ContextMenuOverTreeSelectsTheItemUnderTheMouse)
 
 TEST_F(TreePaneTest, SortMenuCarriesTheCurrentChoiceAndSendsToThePane)
 {
+    TestMainFrame frame;  // the pane menus show only under a docking main frame
+    const MainWindowScope mainWindow(frame);
     CClassView pane;
     ASSERT_TRUE(host.Dock(pane, 134, 0x56001440, 240, 300));
     pane.SendMessage(WM_COMMAND, 148);
     SendContextMenu(pane, pane.GetTree(), -1, -1);
-    QMenu* menu = AfxLastPanePopupMenu();
+    QMenu* menu = OpenPopupMenu();
     ASSERT_NE(menu, nullptr);
     std::vector<bool> checks;
     for (const QAction* action : menu->actions()) checks.push_back(action->isChecked());
