@@ -187,27 +187,20 @@ QWidget* OptionsPage(QMainWindow* window, UINT flags)
     auto* layout = new QVBoxLayout(page);
     const std::vector<CMFCToolBar*> bars = AfxFrameToolBars(window);
     const CMFCToolBar* first = bars.empty() ? nullptr : bars.front();
-    const auto* firstWidget = first ? qobject_cast<const QToolBar*>(WidgetOf(first)) : nullptr;
-    auto option = [&](const char* name, const QString& text, bool on, std::function<void(CMFCToolBar*, bool)> apply) {
+    auto option = [&](const char* name, const QString& text, bool on, void (*apply)(CMFCToolBar&, bool)) {
         auto* box = new QCheckBox(text, page);
         box->setObjectName(QLatin1String(name));
         box->setChecked(on);
-        QObject::connect(box, &QCheckBox::toggled, page, [window, apply = std::move(apply)](bool checked) {
-            for (CMFCToolBar* bar : AfxFrameToolBars(window)) apply(bar, checked);
+        QObject::connect(box, &QCheckBox::toggled, page, [window, apply](bool checked) {
+            for (CMFCToolBar* bar : AfxFrameToolBars(window)) apply(*bar, checked);
         });
         layout->addWidget(box);
     };
-    option("show_tooltips", QStringLiteral("ツール バーにヒントを表示する"),
-           first && (first->GetPaneStyle() & CBRS_TOOLTIPS), [](CMFCToolBar* bar, bool on) {
-               bar->SetPaneStyle(on ? bar->GetPaneStyle() | CBRS_TOOLTIPS : bar->GetPaneStyle() & ~CBRS_TOOLTIPS);
-           });
+    option("show_tooltips", QStringLiteral("ツール バーにヒントを表示する"), first && AfxToolBarShowsTooltips(*first),
+           AfxSetToolBarTooltips);
     if (flags & AFX_CUSTOMIZE_TEXT_LABELS) {
         option("text_labels", QStringLiteral("ボタンの下にテキスト ラベルを表示する"),
-               firstWidget && firstWidget->toolButtonStyle() == Qt::ToolButtonTextUnderIcon,
-               [](CMFCToolBar* bar, bool on) {
-                   static_cast<QToolBar*>(WidgetOf(bar))
-                       ->setToolButtonStyle(on ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
-               });
+               first && AfxToolBarShowsTextLabels(*first), AfxSetToolBarTextLabels);
     }
     layout->addStretch();
     return page;

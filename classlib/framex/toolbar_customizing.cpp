@@ -186,3 +186,27 @@ int AfxToolBarDropSlot(const CMFCToolBar* toolBar, const QPoint& pos)
     }
     return toolBar->GetCount();
 }
+
+bool AfxToolBarShowsTooltips(const CMFCToolBar& toolBar)
+{
+    return (toolBar.GetPaneStyle() & CBRS_TOOLTIPS) != 0;
+}
+
+void AfxSetToolBarTooltips(CMFCToolBar& toolBar, bool on)
+{
+    const DWORD style = toolBar.GetPaneStyle();
+    toolBar.SetPaneStyle(on ? style | CBRS_TOOLTIPS : style & ~CBRS_TOOLTIPS);
+}
+
+bool AfxToolBarShowsTextLabels(const CMFCToolBar& toolBar)
+{
+    const auto* bar = qobject_cast<const QToolBar*>(WidgetOf(toolBar));
+    return bar && bar->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
+}
+
+void AfxSetToolBarTextLabels(CMFCToolBar& toolBar, bool on)
+{
+    if (auto* bar = qobject_cast<QToolBar*>(WidgetOf(toolBar))) {
+        bar->setToolButtonStyle(on ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    }
+}

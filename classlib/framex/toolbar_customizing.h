@@ -27,3 +27,10 @@ std::vector<CMFCToolBar*> AfxFrameToolBars(const QMainWindow* window);
 QPixmap AfxUserImage(int index);
 // The slot (button index) before which something dropped at pos in the bar goes.
 int AfxToolBarDropSlot(const CMFCToolBar* toolBar, const QPoint& pos);
+
+// The customisation options, which apply to all of a frame's tool bars at once:
+// tooltips on the buttons, text labels under them.
+bool AfxToolBarShowsTooltips(const CMFCToolBar& toolBar);
+void AfxSetToolBarTooltips(CMFCToolBar& toolBar, bool on);
+bool AfxToolBarShowsTextLabels(const CMFCToolBar& toolBar);
+void AfxSetToolBarTextLabels(CMFCToolBar& toolBar, bool on);

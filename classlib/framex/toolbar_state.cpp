@@ -48,6 +48,11 @@ void SetButtons(CMFCToolBar& bar, const QStringList& buttons)
     }
 }
 
+QString OptionKey(const QString& group, const char* option)
+{
+    return QStringLiteral("%1/Options/%2").arg(group, QLatin1String(option));
+}
+
 QString BarKey(const QString& group, UINT id, const char* entry)
 {
     return QStringLiteral("%1/ToolBar-%2/%3").arg(group).arg(id).arg(QLatin1String(entry));
@@ -70,6 +75,12 @@ void AfxSaveToolBarState(CMDIFrameWndEx& frame, QSettings& settings, const QStri
         settings.setValue(BarKey(group, id, "Buttons"), ButtonsOf(*bar));
     }
     settings.setValue(group + QStringLiteral("/UserToolBars"), userBars);
+    // The options, as the first bar has them (the customisation dialog sets all bars alike).
+    const std::vector<CMFCToolBar*> bars = AfxFrameToolBars(qobject_cast<QMainWindow*>(WidgetOf(frame)));
+    if (!bars.empty()) {
+        settings.setValue(OptionKey(group, "Tooltips"), AfxToolBarShowsTooltips(*bars.front()));
+        settings.setValue(OptionKey(group, "TextLabels"), AfxToolBarShowsTextLabels(*bars.front()));
+    }
 }
 
 void AfxLoadToolBarState(CMDIFrameWndEx& frame, const QSettings& settings, const QString& group)
@@ -84,5 +95,11 @@ void AfxLoadToolBarState(CMDIFrameWndEx& frame, const QSettings& settings, const
     for (CMFCToolBar* bar : AfxFrameToolBars(qobject_cast<QMainWindow*>(WidgetOf(frame)))) {
         const QString key = BarKey(group, bar->GetDlgCtrlID(), "Buttons");
         if (settings.contains(key)) SetButtons(*bar, settings.value(key).toStringList());
+        if (settings.contains(OptionKey(group, "Tooltips"))) {
+            AfxSetToolBarTooltips(*bar, settings.value(OptionKey(group, "Tooltips")).toBool());
+        }
+        if (settings.contains(OptionKey(group, "TextLabels"))) {
+            AfxSetToolBarTextLabels(*bar, settings.value(OptionKey(group, "TextLabels")).toBool());
+        }
     }
 }

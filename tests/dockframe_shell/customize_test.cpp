@@ -296,4 +296,16 @@ TEST_F(CustomizeTest, TheOptionsApplyToEveryToolBarOfTheFrame)
     QToolTip::hideText();
 }
 
+TEST_F(CustomizeTest, TheOptionsSurviveARestart)
+{
+    QDialog* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QCheckBox*>("show_tooltips")->setChecked(false);
+    dialog->findChild<QCheckBox*>("text_labels")->setChecked(true);
+    dialog->close();
+    Restart();
+    EXPECT_EQ(Frame().ToolBar().GetPaneStyle() & CBRS_TOOLTIPS, 0u);
+    EXPECT_EQ(Widget(&Frame().ToolBar())->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+}
+
 }  // namespace
