@@ -1,6 +1,7 @@
 #include "classlib/framex/menu_bar_host.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
@@ -44,6 +45,18 @@ private:
     int m_index;
     bool m_popup;
 };
+
+// The pop-up takes the pointer at the press, and under X11 the entry it was
+// opened from gets no leave, neither then nor when a dialog opened from the
+// pop-up blocks the window: it would stay hot until the pointer passed over it
+// again. As the pop-up closes, the entry is left unless the pointer is on it.
+void LeaveUnlessPointedAt(QToolButton* button)
+{
+    if (!button->underMouse() || button->rect().contains(button->mapFromGlobal(QCursor::pos()))) return;
+    button->setAttribute(Qt::WA_UnderMouse, false);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(button, &leave);
+}
 
 }  // namespace
 
@@ -198,7 +211,10 @@ void MenuBarHost::Open(int index, bool fromKeyboard)
     connect(
         menu, &QMenu::aboutToHide, this,
         [this, menu, button] {
-            if (button) button->setDown(false);
+            if (button) {
+                button->setDown(false);
+                LeaveUnlessPointedAt(button);
+            }
             if (m_open == menu) {
                 m_open = nullptr;
                 m_openIndex = -1;

@@ -25,7 +25,7 @@ class OutputPaneTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static PaneTestApp app;
+        PaneTestApp::Instance();
         AfxSetResourceSet(&PaneResources());
         ASSERT_TRUE(host.Dock(pane, 149, 0x56008240, 400, 150));
     }

@@ -16,6 +16,12 @@ PaneTestApp::PaneTestApp() : CWinAppEx(TRUE, "panes")
     InitContextMenuManager();
 }
 
+PaneTestApp& PaneTestApp::Instance()
+{
+    static PaneTestApp app;
+    return app;
+}
+
 namespace {
 
 // An XPM strip of `count` images of 16-pixel width, each with one image

@@ -16,6 +16,11 @@
 // hosts one pane at a time.
 class PaneTestApp : public CWinAppEx {
 public:
+    // The one application of the test program, shared by every fixture: the
+    // class library's application is the one constructed last.
+    static PaneTestApp& Instance();
+
+private:
     PaneTestApp();
 };
 

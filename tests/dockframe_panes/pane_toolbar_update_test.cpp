@@ -13,7 +13,7 @@ class PaneToolBarUpdateTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static PaneTestApp app;
+        PaneTestApp::Instance();
         AfxSetResourceSet(&PaneResources());
     }
     PaneHost host;

@@ -41,7 +41,7 @@ class PropertiesPaneTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static PaneTestApp app;
+        PaneTestApp::Instance();
         AfxSetResourceSet(&PaneResources());
         automaticColour = GetSysColor(COLOR_3DFACE);
         ASSERT_TRUE(host.Dock(pane, 150, 0x56004140, 260, 520));

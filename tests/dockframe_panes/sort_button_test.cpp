@@ -28,7 +28,7 @@ class SortButtonTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static PaneTestApp app;
+        PaneTestApp::Instance();
         AfxSetResourceSet(&PaneResources());
         // What the main frame registers from its menu-image tool bar.
         for (UINT id = 145; id <= 148; ++id) {

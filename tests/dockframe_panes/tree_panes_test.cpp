@@ -45,7 +45,7 @@ class TreePaneTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static PaneTestApp app;
+        PaneTestApp& app = PaneTestApp::Instance();
         AfxSetResourceSet(&PaneResources());
         app.GetContextMenuManager()->AddMenu("エクスプローラー", 174);
         SetPaneHighColorIcons(true);

@@ -1,5 +1,6 @@
 // The menu bar as a dockable bar: its place at the first start, a move kept
 // with the layout, and its pop-ups opened by mouse and keyboard.
+#include <QCursor>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTest>
@@ -129,6 +130,47 @@ TEST_F(MenuBarTest, KeysAndThePointerOpenThePopupsWhoseItemsSendTheirCommands)
     Key(Popup(), Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&about] { return !about.empty(); }));
     EXPECT_EQ(about, "バージョン情報 " + Expected().name);
+}
+
+TEST_F(MenuBarTest, AnEntryIsNoLongerUnderTheMouseOnceItsPopupAndTheDialogFromItAreGone)
+{
+    QToolButton* help = Bar().Button(4);
+    const auto pointAt = [](const QWidget* widget, const QPoint& at) {
+        QCursor::setPos(widget->mapToGlobal(at));
+        QCoreApplication::processEvents();
+    };
+    pointAt(help, help->rect().center());
+    ASSERT_TRUE(help->underMouse());
+    QTest::mousePress(help, Qt::LeftButton, {}, help->rect().center());
+    auto* popup = qobject_cast<QMenu*>(Popup());
+    ASSERT_NE(popup, nullptr);
+    const QPoint onAbout = popup->actionGeometry(popup->actions().at(0)).center();
+    pointAt(popup, onAbout);
+    // The pop-up has the pointer. X11 reports no leave for the entry, so Qt still
+    // counts it under the mouse; the offscreen platform reports one, so that state is set here.
+    help->setAttribute(Qt::WA_UnderMouse, true);
+    bool shown = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&shown] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            shown = true;
+            box->close();
+        }
+    });
+    closer.start(10);
+    QTest::mouseClick(popup, Qt::LeftButton, {}, onAbout);
+    ASSERT_TRUE(QTest::qWaitFor([&shown] { return shown; }));
+    Settle();
+    EXPECT_FALSE(help->underMouse());
+
+    // A pop-up closed with the pointer back on its entry leaves the entry under the mouse.
+    QTest::mousePress(help, Qt::LeftButton, {}, help->rect().center());
+    ASSERT_NE(Popup(), nullptr);
+    pointAt(help, help->rect().center());
+    help->setAttribute(Qt::WA_UnderMouse, true);
+    Key(Popup(), Qt::Key_Escape);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_TRUE(help->underMouse());
 }
 
 TEST_F(MenuBarTest, TheItemUnderThePointerPromptsInTheStatusBar)
