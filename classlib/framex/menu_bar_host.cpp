@@ -223,12 +223,10 @@ void MenuBarHost::Open(int index, bool fromKeyboard)
         Qt::SingleShotConnection);
     menu->popup(PopupPosition(button, menu));
     if (!fromKeyboard) return;
-    for (QAction* action : menu->actions()) {
-        if (!action->isSeparator() && action->isVisible() && action->isEnabled()) {
-            menu->setActiveAction(action);
-            break;
-        }
-    }
+    // The first item highlighted as by the Down key: a sub-menu there stays
+    // closed (setActiveAction would open it).
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(menu, &down);
 }
 
 void MenuBarHost::CloseOpen()

@@ -115,6 +115,13 @@ TEST_F(MenuBarTest, KeysAndThePointerOpenThePopupsWhoseItemsSendTheirCommands)
     EXPECT_EQ(Popup(), Menu(titles[3]));
     Key(Popup(), Qt::Key_Escape);
 
+    // Alt+V: the View menu with its first item, a sub-menu, highlighted but not opened.
+    Key(nullptr, Qt::Key_V, Qt::AltModifier);
+    Settle();
+    EXPECT_EQ(Popup(), Menu(titles[2]));
+    EXPECT_EQ(Active(Popup()), "ツール バーとドッキング ウィンドウ(&T)");
+    Key(Popup(), Qt::Key_Escape);
+
     // Alt with the Help menu's letter, then its first item: the about box.
     Key(nullptr, Qt::Key_H, Qt::AltModifier);
     ASSERT_EQ(Popup(), Menu(titles[4]));
