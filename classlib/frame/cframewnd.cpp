@@ -13,7 +13,7 @@
 
 #include "classlib/app/cwinapp.h"
 #include "classlib/wnd/modal_loop.h"
-#include "classlib/bars/ccontrolbar.h"
+#include "classlib/frame/ccontrolbar.h"
 #include "classlib/core/cmdui.h"
 #include "classlib/core/ids.h"
 #include "classlib/docview/cdoctemplate.h"
