@@ -13,7 +13,7 @@
 #include "classlib/wnd/message_box.h"
 #include "classlib/wnd/modal_loop.h"
 #include "classlib/core/ids.h"
-#include "classlib/docview/cdoctemplate.h"
+#include "classlib/frame/cdoctemplate.h"
 #include "classlib/docview/cdocument.h"
 #include "classlib/frame/cframewnd.h"
 #include "classlib/res/resource_set.h"

@@ -12,7 +12,6 @@
 #include "classlib/core/ids.h"
 #include "classlib/core/regular_file.h"
 #include "classlib/docview/carchive.h"
-#include "classlib/docview/cdoctemplate.h"
 #include "classlib/docview/cview.h"
 #include "classlib/frame/cframewnd.h"
 #include "classlib/wnd/cwnd_internal.h"
@@ -25,10 +24,30 @@ BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
     ON_COMMAND(ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs)
 END_MESSAGE_MAP()
 
+namespace {
+
+std::vector<CDocument*> g_documents;  // every document, oldest first
+
+}  // namespace
+
+CDocument::CDocument()
+{
+    g_documents.push_back(this);
+}
+
 CDocument::~CDocument()
 {
     for (CView* view : m_views) view->m_pDocument = nullptr;
-    if (m_pDocTemplate) m_pDocTemplate->RemoveDocument(this);
+    std::erase(g_documents, this);
+}
+
+std::vector<CDocument*> CDocument::DocumentsOf(const CDocTemplate* pTemplate)
+{
+    std::vector<CDocument*> docs;
+    for (CDocument* doc : g_documents) {
+        if (doc->m_pDocTemplate == pTemplate) docs.push_back(doc);
+    }
+    return docs;
 }
 
 void CDocument::AddView(CView* view)

@@ -1,7 +1,6 @@
 #include "classlib/docview/cview.h"
 
 #include "classlib/core/ids.h"
-#include "classlib/docview/cdoctemplate.h"
 #include "classlib/docview/cdocument.h"
 #include "classlib/frame/cframewnd.h"
 #include "classlib/docview/view_widgets.h"

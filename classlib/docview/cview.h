@@ -7,7 +7,14 @@ class CDC;
 class CDocument;
 class CFrameWnd;
 class CObject;
-struct CCreateContext;
+class CDocTemplate;
+
+// What a new frame needs to make its view: the classes and the document.
+struct CCreateContext {
+    const CRuntimeClass* m_pNewViewClass = nullptr;
+    CDocument* m_pCurrentDoc = nullptr;
+    CDocTemplate* m_pNewDocTemplate = nullptr;
+};
 
 // What a print job tells the view's printing members.
 struct CPrintInfo {
