@@ -13,7 +13,7 @@
 #include "classlib/core/regular_file.h"
 #include "classlib/docview/carchive.h"
 #include "classlib/docview/cview.h"
-#include "classlib/frame/cframewnd.h"
+#include "classlib/docview/frame_messages.h"
 #include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
@@ -119,7 +119,7 @@ void CDocument::OnCloseDocument()
     m_bAutoDelete = FALSE;
     while (!m_views.empty()) {
         CView* view = m_views.front();
-        CFrameWnd* frame = view->GetParentFrame();
+        CWnd* frame = view->GetParentFrame();
         if (frame && WidgetOf(frame)) {
             frame->DestroyWindow();
         } else {
@@ -176,17 +176,14 @@ void CDocument::SetPathName(const std::string& pathName, BOOL bAddToMRU)
 
 void CDocument::UpdateFrameCounts()
 {
-    std::vector<CFrameWnd*> frames;
+    std::vector<CWnd*> frames;
     for (CView* view : m_views) {
-        CFrameWnd* frame = view->GetParentFrame();
+        CWnd* frame = view->GetParentFrame();
         if (frame && std::find(frames.begin(), frames.end(), frame) == frames.end()) frames.push_back(frame);
     }
     for (std::size_t i = 0; i < frames.size(); ++i) {
         frames[i]->SetWindowText(frames.size() == 1 ? m_strTitle : m_strTitle + ":" + std::to_string(i + 1));
-        frames[i]->OnUpdateFrameTitle(TRUE);
+        frames[i]->SendMessage(WM_AFX_UPDATEFRAMETITLE);
     }
-    CWinApp* app = AfxGetApp();
-    if (app && app->m_pMainWnd) {
-        if (auto* main = dynamic_cast<CFrameWnd*>(app->m_pMainWnd)) main->OnUpdateFrameTitle(TRUE);
-    }
+    if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_AFX_UPDATEFRAMETITLE);
 }

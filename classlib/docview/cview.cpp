@@ -2,7 +2,6 @@
 
 #include "classlib/core/ids.h"
 #include "classlib/docview/cdocument.h"
-#include "classlib/frame/cframewnd.h"
 #include "classlib/docview/view_widgets.h"
 #include "classlib/wnd/cwnd_internal.h"
 #include "classlib/docview/view_printing.h"
@@ -29,7 +28,7 @@ HWND CView::CreateViewWindow(HWND hWndParent)
     return HwndOf(new ViewWidget(this, WidgetOf(hWndParent)));
 }
 
-BOOL CView::Create(CFrameWnd* pParentFrame, CCreateContext* pContext)
+BOOL CView::Create(CWnd* pParentFrame, CCreateContext* pContext)
 {
     m_pFrame = pParentFrame;
     if (pContext && pContext->m_pCurrentDoc) pContext->m_pCurrentDoc->AddView(this);
@@ -41,9 +40,7 @@ BOOL CView::Create(CFrameWnd* pParentFrame, CCreateContext* pContext)
         delete this;
         return FALSE;
     }
-    const HWND hWnd = CreateViewWindow(pParentFrame->GetSafeHwnd());
-    pParentFrame->SetViewWindow(hWnd);
-    return CreateOnWindow(hWnd, cs);
+    return CreateOnWindow(CreateViewWindow(pParentFrame->GetSafeHwnd()), cs);
 }
 
 int CView::OnCreate(LPCREATESTRUCT lpCreateStruct)

@@ -97,7 +97,7 @@ void AfxPrintPreviewView(CView* view)
     // The preview takes the main frame's window, as the printed pages' place.
     CWinApp* app = AfxGetApp();
     auto* frame = dynamic_cast<CFrameWnd*>(app ? app->m_pMainWnd : nullptr);
-    if (!frame) frame = view->GetParentFrame();
+    if (!frame) frame = dynamic_cast<CFrameWnd*>(view->GetParentFrame());
     auto* window = frame ? qobject_cast<QMainWindow*>(WidgetOf(frame)) : nullptr;
     if (!window || frame->IsInPrintPreview()) return;
     CPrintInfo info;

@@ -19,6 +19,7 @@
 #include "classlib/frame/cdoctemplate.h"
 #include "classlib/docview/cdocument.h"
 #include "classlib/docview/cview.h"
+#include "classlib/docview/frame_messages.h"
 #include "classlib/frame/frame_ui.h"
 #include "classlib/frame/frame_widgets.h"
 #include "classlib/res/resource_image.h"
@@ -31,6 +32,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_CLOSE()
+    {WM_AFX_UPDATEFRAMETITLE, 0, 0, 0, &AfxThunkVoid<&CFrameWnd::OnDocumentTitleChanged>},
     ON_COMMAND_EX_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, &CFrameWnd::OnBarCheck)
     ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, &CFrameWnd::OnUpdateControlBarMenu)
 END_MESSAGE_MAP()
@@ -165,6 +167,7 @@ CView* CFrameWnd::CreateView(CCreateContext* pContext)
         return nullptr;
     }
     if (!view->Create(this, pContext)) return nullptr;  // a failed window deletes its view
+    SetViewWindow(view->GetSafeHwnd());
     SetActiveView(view);
     return view;
 }
@@ -291,6 +294,11 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
     } else {
         SetWindowText(m_strTitle);
     }
+}
+
+void CFrameWnd::OnDocumentTitleChanged()
+{
+    OnUpdateFrameTitle(TRUE);
 }
 
 void CFrameWnd::EnableDocking(DWORD dwDockStyle)

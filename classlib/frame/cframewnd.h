@@ -51,6 +51,8 @@ public:
     void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
     virtual void ActivateFrame(int nCmdShow = -1);
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
+    // WM_AFX_UPDATEFRAMETITLE from a document: OnUpdateFrameTitle(TRUE).
+    void OnDocumentTitleChanged();
     // Sends a command to this frame's route later, from the message loop
     // (menus, tool-bar buttons and accelerators use it).
     void PostCommand(UINT nID);
