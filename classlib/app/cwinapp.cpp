@@ -29,8 +29,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-CWinApp* g_app = nullptr;
-
 // Qt's configuration folder, unless it would lie at the root of the file
 // system (no HOME and no XDG_CONFIG_HOME): then the settings are not kept.
 bool HasConfigFolder()
@@ -57,7 +55,8 @@ QString Key(const char* section, const char* entry)
 
 CWinApp* AfxGetApp()
 {
-    return g_app;
+    // Every application object is a CWinApp.
+    return static_cast<CWinApp*>(AppServices::Get());
 }
 
 CWnd* AfxGetMainWnd()
@@ -72,15 +71,9 @@ const char* AfxGetAppName()
     return app ? app->m_pszAppName.c_str() : nullptr;
 }
 
-CWinApp::CWinApp(const char* lpszAppName) : m_pszAppName(lpszAppName ? lpszAppName : "")
-{
-    g_app = this;
-}
+CWinApp::CWinApp(const char* lpszAppName) : m_pszAppName(lpszAppName ? lpszAppName : "") {}
 
-CWinApp::~CWinApp()
-{
-    if (g_app == this) g_app = nullptr;
-}
+CWinApp::~CWinApp() = default;
 
 BOOL CWinApp::InitApplication()
 {
@@ -185,6 +178,11 @@ void CWinApp::AddToRecentFileList(const char* lpszPathName)
     if (!m_pRecentFileList) return;
     m_pRecentFileList->Add(lpszPathName);
     m_pRecentFileList->WriteList(*this);
+}
+
+std::vector<std::string> CWinApp::GetRecentFileNames() const
+{
+    return m_pRecentFileList ? m_pRecentFileList->Entries() : std::vector<std::string>();
 }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)

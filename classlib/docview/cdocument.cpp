@@ -6,11 +6,11 @@
 #include <ext/stdio_filebuf.h>
 #include <fstream>
 
-#include "classlib/app/cwinapp.h"
 #include "classlib/wnd/message_box.h"
 #include "classlib/wnd/modal_loop.h"
 #include "classlib/core/ids.h"
 #include "classlib/core/regular_file.h"
+#include "classlib/docview/app_services.h"
 #include "classlib/docview/carchive.h"
 #include "classlib/docview/cview.h"
 #include "classlib/docview/frame_messages.h"
@@ -171,7 +171,7 @@ void CDocument::SetPathName(const std::string& pathName, BOOL bAddToMRU)
     const QFileInfo info(QString::fromStdString(pathName));
     m_strPathName = info.absoluteFilePath().toStdString();
     SetTitle(info.fileName().toStdString());
-    if (bAddToMRU && AfxGetApp()) AfxGetApp()->AddToRecentFileList(m_strPathName.c_str());
+    if (bAddToMRU && AppServices::Get()) AppServices::Get()->AddToRecentFileList(m_strPathName.c_str());
 }
 
 void CDocument::UpdateFrameCounts()

@@ -11,15 +11,16 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "classlib/app/cwinapp.h"
 #include "classlib/wnd/modal_loop.h"
 #include "classlib/frame/ccontrolbar.h"
 #include "classlib/core/cmdui.h"
 #include "classlib/core/ids.h"
 #include "classlib/frame/cdoctemplate.h"
 #include "classlib/docview/cdocument.h"
+#include "classlib/docview/app_services.h"
 #include "classlib/docview/cview.h"
 #include "classlib/docview/frame_messages.h"
+#include "classlib/docview/view_printing.h"
 #include "classlib/frame/frame_ui.h"
 #include "classlib/frame/frame_widgets.h"
 #include "classlib/res/resource_image.h"
@@ -182,25 +183,19 @@ void CFrameWnd::SetViewWindow(HWND hWndView)
     }
 }
 
-void CFrameWnd::SetPrintPreview(HWND hWndPreview)
-{
-    if (m_ui) m_ui->SetPreview(WidgetOf(hWndPreview));
-}
-
 BOOL CFrameWnd::IsInPrintPreview() const
 {
-    const QWidget* preview = m_ui ? m_ui->Preview() : nullptr;
-    return preview && !preview->isHidden();
+    return AfxPrintPreviewOf(WidgetOf(this)) != nullptr;
 }
 
 void CFrameWnd::ClosePrintPreview()
 {
-    if (IsInPrintPreview()) m_ui->Preview()->close();
+    if (QWidget* preview = AfxPrintPreviewOf(WidgetOf(this))) preview->close();
 }
 
 void CFrameWnd::OnDestroy()
 {
-    CWinApp* app = AfxGetApp();
+    AppServices* app = AppServices::Get();
     if (app && app->m_pMainWnd == this) {
         app->m_pMainWnd = nullptr;
         QApplication::quit();
@@ -215,7 +210,7 @@ void CFrameWnd::PostNcDestroy()
 void CFrameWnd::OnClose()
 {
     ClosePrintPreview();
-    CWinApp* app = AfxGetApp();
+    AppServices* app = AppServices::Get();
     if (app && app->m_pMainWnd == this) {
         // Not under a running modal loop: its dialog could go with this window.
         if (AfxModalLoopDepth() > 0) {
@@ -247,7 +242,7 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, bool probeOnly)
 {
     if (m_pViewActive && m_pViewActive->OnCmdMsg(nID, nCode, pExtra, probeOnly)) return TRUE;
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, probeOnly)) return TRUE;
-    CWinApp* app = AfxGetApp();
+    AppServices* app = AppServices::Get();
     // Only the top-level frame passes on to the application: a child frame's
     // route continues in the main frame first.
     if (!(WidgetOf(this) && WidgetOf(this)->parentWidget()) && app) return app->OnCmdMsg(nID, nCode, pExtra, probeOnly);

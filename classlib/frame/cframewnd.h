@@ -78,7 +78,6 @@ public:
     void SetViewWindow(HWND hWndView);
     // Print preview (view_printing.h): the preview window covers the bars and
     // the client area until it closes; closing the frame closes it first.
-    void SetPrintPreview(HWND hWndPreview);
     BOOL IsInPrintPreview() const;
     void ClosePrintPreview();
 
