@@ -59,19 +59,7 @@ CWinApp* AfxGetApp()
     return static_cast<CWinApp*>(AppServices::Get());
 }
 
-CWnd* AfxGetMainWnd()
-{
-    CWinApp* app = AfxGetApp();
-    return app ? app->m_pMainWnd : nullptr;
-}
-
-const char* AfxGetAppName()
-{
-    CWinApp* app = AfxGetApp();
-    return app ? app->m_pszAppName.c_str() : nullptr;
-}
-
-CWinApp::CWinApp(const char* lpszAppName) : m_pszAppName(lpszAppName ? lpszAppName : "") {}
+CWinApp::CWinApp(const char* lpszAppName) : AppServices(lpszAppName) {}
 
 CWinApp::~CWinApp() = default;
 

@@ -6,7 +6,7 @@
 
 #include "classlib/app/command_line.h"
 #include "classlib/app/recent_file_list.h"
-#include "classlib/docview/app_services.h"
+#include "classlib/wnd/app_services.h"
 
 class CDocTemplate;
 class CDocument;
@@ -72,7 +72,6 @@ public:
     void OnOpenRecentFile(UINT nID);
     void CloseAllDocuments() override;
 
-    std::string m_pszAppName;
     std::string m_pszRegistryKey;
     int m_nCmdShow = 1;
     std::vector<std::string> m_arguments;  // the command line after Qt took its own options

@@ -10,7 +10,7 @@
 #include "classlib/wnd/modal_loop.h"
 #include "classlib/core/ids.h"
 #include "classlib/core/regular_file.h"
-#include "classlib/docview/app_services.h"
+#include "classlib/wnd/app_services.h"
 #include "classlib/docview/carchive.h"
 #include "classlib/docview/cview.h"
 #include "classlib/docview/frame_messages.h"

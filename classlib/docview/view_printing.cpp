@@ -13,7 +13,7 @@
 #include "classlib/wnd/message_box.h"
 #include "classlib/wnd/modal_loop.h"
 #include "classlib/docview/app_printer.h"
-#include "classlib/docview/app_services.h"
+#include "classlib/wnd/app_services.h"
 #include "classlib/docview/cdocument.h"
 #include "classlib/docview/cview.h"
 #include "classlib/gdi/printer_dc.h"

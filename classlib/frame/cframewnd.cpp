@@ -17,7 +17,7 @@
 #include "classlib/core/ids.h"
 #include "classlib/frame/cdoctemplate.h"
 #include "classlib/docview/cdocument.h"
-#include "classlib/docview/app_services.h"
+#include "classlib/wnd/app_services.h"
 #include "classlib/docview/cview.h"
 #include "classlib/docview/frame_messages.h"
 #include "classlib/docview/view_printing.h"

@@ -8,9 +8,9 @@
 class CAppPrinter;
 class CWnd;
 
-// The application object as documents, views and frames see it: the end of
-// a top-level frame's command route, the main window, and what the
-// application keeps for them. CWinApp fills it in.
+// The application object as windows, documents, views and frames see it: the
+// end of a top-level frame's command route, the main window, the title, and
+// what the application keeps for documents. CWinApp fills it in.
 class AppServices : public CCmdTarget {
 public:
     // The application object, nullptr without one.
@@ -24,9 +24,10 @@ public:
     // Closes every document (at exit).
     virtual void CloseAllDocuments() = 0;
 
+    std::string m_pszAppName;
     CWnd* m_pMainWnd = nullptr;
 
 protected:
-    AppServices();
+    explicit AppServices(const char* lpszAppName);
     ~AppServices() override;
 };
