@@ -10,15 +10,15 @@
 #include <QStandardPaths>
 #include <cstdio>
 
-#include "classlib/wnd/message_box.h"
-#include "classlib/wnd/modal_loop.h"
 #include "classlib/core/ids.h"
-#include "classlib/frame/cdoctemplate.h"
 #include "classlib/docview/cdocument.h"
+#include "classlib/frame/cdoctemplate.h"
 #include "classlib/frame/cframewnd.h"
 #include "classlib/res/resource_set.h"
 #include "classlib/wnd/cwnd.h"
 #include "classlib/wnd/cwnd_internal.h"
+#include "classlib/wnd/message_box.h"
+#include "classlib/wnd/modal_loop.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 

@@ -6,15 +6,15 @@
 #include <ext/stdio_filebuf.h>
 #include <fstream>
 
-#include "classlib/wnd/message_box.h"
-#include "classlib/wnd/modal_loop.h"
 #include "classlib/core/ids.h"
 #include "classlib/core/regular_file.h"
-#include "classlib/wnd/app_services.h"
 #include "classlib/docview/carchive.h"
 #include "classlib/docview/cview.h"
 #include "classlib/docview/frame_messages.h"
+#include "classlib/wnd/app_services.h"
 #include "classlib/wnd/cwnd_internal.h"
+#include "classlib/wnd/message_box.h"
+#include "classlib/wnd/modal_loop.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -26,25 +26,30 @@ END_MESSAGE_MAP()
 
 namespace {
 
-std::vector<CDocument*> g_documents;  // every document, oldest first
+// Every document, oldest first; made by the first one, so it outlives them all.
+std::vector<CDocument*>& AllDocuments()
+{
+    static std::vector<CDocument*> documents;
+    return documents;
+}
 
 }  // namespace
 
 CDocument::CDocument()
 {
-    g_documents.push_back(this);
+    AllDocuments().push_back(this);
 }
 
 CDocument::~CDocument()
 {
     for (CView* view : m_views) view->m_pDocument = nullptr;
-    std::erase(g_documents, this);
+    std::erase(AllDocuments(), this);
 }
 
 std::vector<CDocument*> CDocument::DocumentsOf(const CDocTemplate* pTemplate)
 {
     std::vector<CDocument*> docs;
-    for (CDocument* doc : g_documents) {
+    for (CDocument* doc : AllDocuments()) {
         if (doc->m_pDocTemplate == pTemplate) docs.push_back(doc);
     }
     return docs;

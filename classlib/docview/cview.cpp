@@ -2,9 +2,9 @@
 
 #include "classlib/core/ids.h"
 #include "classlib/docview/cdocument.h"
+#include "classlib/docview/view_printing.h"
 #include "classlib/docview/view_widgets.h"
 #include "classlib/wnd/cwnd_internal.h"
-#include "classlib/docview/view_printing.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 

@@ -11,8 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "classlib/docview/app_printer.h"
 #include "classlib/core/ids.h"
+#include "classlib/docview/app_printer.h"
 #include "classlib/docview/view_printing.h"
 #include "classlib/res/resource_set.h"
 #include "classlib/wnd/cwnd_internal.h"

@@ -10,16 +10,16 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 
-#include "classlib/wnd/message_box.h"
-#include "classlib/wnd/modal_loop.h"
 #include "classlib/docview/app_printer.h"
-#include "classlib/wnd/app_services.h"
 #include "classlib/docview/cdocument.h"
 #include "classlib/docview/cview.h"
-#include "classlib/gdi/printer_dc.h"
-#include "classlib/wnd/cwnd.h"
 #include "classlib/docview/print_preview.h"
+#include "classlib/gdi/printer_dc.h"
+#include "classlib/wnd/app_services.h"
+#include "classlib/wnd/cwnd.h"
 #include "classlib/wnd/cwnd_internal.h"
+#include "classlib/wnd/message_box.h"
+#include "classlib/wnd/modal_loop.h"
 
 namespace {
 

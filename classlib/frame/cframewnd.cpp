@@ -11,21 +11,21 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "classlib/wnd/modal_loop.h"
-#include "classlib/frame/ccontrolbar.h"
 #include "classlib/core/cmdui.h"
 #include "classlib/core/ids.h"
-#include "classlib/frame/cdoctemplate.h"
 #include "classlib/docview/cdocument.h"
-#include "classlib/wnd/app_services.h"
 #include "classlib/docview/cview.h"
 #include "classlib/docview/frame_messages.h"
 #include "classlib/docview/view_printing.h"
+#include "classlib/frame/ccontrolbar.h"
+#include "classlib/frame/cdoctemplate.h"
 #include "classlib/frame/frame_ui.h"
 #include "classlib/frame/frame_widgets.h"
 #include "classlib/res/resource_image.h"
 #include "classlib/res/resource_set.h"
+#include "classlib/wnd/app_services.h"
 #include "classlib/wnd/cwnd_internal.h"
+#include "classlib/wnd/modal_loop.h"
 
 IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
 

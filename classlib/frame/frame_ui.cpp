@@ -10,10 +10,10 @@
 
 #include "classlib/core/cmdui_internal.h"
 #include "classlib/core/ids.h"
-#include "classlib/wnd/app_services.h"
 #include "classlib/frame/cmdichildwnd.h"
 #include "classlib/frame/cmdiframewnd.h"
 #include "classlib/res/resource_set.h"
+#include "classlib/wnd/app_services.h"
 
 namespace {
 
