@@ -4,7 +4,7 @@
 #include "classicframe/shell/child_frame.h"
 #include "classicframe/shell/main_frame.h"
 #include "classlib/core/ids.h"
-#include "classlib/docview/cdoctemplate.h"
+#include "classlib/frame/cdoctemplate.h"
 #include "classlib/res/resource_set.h"
 #include "resources/classic/classic_ids.h"
 

@@ -10,15 +10,15 @@
 #include <QStandardPaths>
 #include <cstdio>
 
-#include "classlib/wnd/message_box.h"
-#include "classlib/wnd/modal_loop.h"
 #include "classlib/core/ids.h"
-#include "classlib/docview/cdoctemplate.h"
 #include "classlib/docview/cdocument.h"
+#include "classlib/frame/cdoctemplate.h"
 #include "classlib/frame/cframewnd.h"
 #include "classlib/res/resource_set.h"
 #include "classlib/wnd/cwnd.h"
 #include "classlib/wnd/cwnd_internal.h"
+#include "classlib/wnd/message_box.h"
+#include "classlib/wnd/modal_loop.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
@@ -28,8 +28,6 @@ BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 END_MESSAGE_MAP()
 
 namespace {
-
-CWinApp* g_app = nullptr;
 
 // Qt's configuration folder, unless it would lie at the root of the file
 // system (no HOME and no XDG_CONFIG_HOME): then the settings are not kept.
@@ -57,30 +55,13 @@ QString Key(const char* section, const char* entry)
 
 CWinApp* AfxGetApp()
 {
-    return g_app;
+    // Every application object is a CWinApp.
+    return static_cast<CWinApp*>(AppServices::Get());
 }
 
-CWnd* AfxGetMainWnd()
-{
-    CWinApp* app = AfxGetApp();
-    return app ? app->m_pMainWnd : nullptr;
-}
+CWinApp::CWinApp(const char* lpszAppName) : AppServices(lpszAppName) {}
 
-const char* AfxGetAppName()
-{
-    CWinApp* app = AfxGetApp();
-    return app ? app->m_pszAppName.c_str() : nullptr;
-}
-
-CWinApp::CWinApp(const char* lpszAppName) : m_pszAppName(lpszAppName ? lpszAppName : "")
-{
-    g_app = this;
-}
-
-CWinApp::~CWinApp()
-{
-    if (g_app == this) g_app = nullptr;
-}
+CWinApp::~CWinApp() = default;
 
 BOOL CWinApp::InitApplication()
 {
@@ -185,6 +166,11 @@ void CWinApp::AddToRecentFileList(const char* lpszPathName)
     if (!m_pRecentFileList) return;
     m_pRecentFileList->Add(lpszPathName);
     m_pRecentFileList->WriteList(*this);
+}
+
+std::vector<std::string> CWinApp::GetRecentFileNames() const
+{
+    return m_pRecentFileList ? m_pRecentFileList->Entries() : std::vector<std::string>();
 }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)

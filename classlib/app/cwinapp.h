@@ -6,17 +6,15 @@
 
 #include "classlib/app/command_line.h"
 #include "classlib/app/recent_file_list.h"
-#include "classlib/core/ccmdtarget.h"
+#include "classlib/wnd/app_services.h"
 
 class CDocTemplate;
 class CDocument;
 class CWnd;
-// The application's printer; a printer of the class library (cwinapp_internal.h).
-class CAppPrinter;
 
 // The application object: one static instance per program. The entry routine
 // (AfxWinMain) runs InitInstance, the message loop and ExitInstance.
-class CWinApp : public CCmdTarget {
+class CWinApp : public AppServices {
     DECLARE_DYNAMIC(CWinApp)
 public:
     // With a null name the title is taken from string 57344 at start-up.
@@ -48,8 +46,9 @@ public:
     void AddDocTemplate(CDocTemplate* pTemplate);
     const std::vector<CDocTemplate*>& GetDocTemplates() const { return m_templates; }
     virtual CDocument* OpenDocumentFile(const char* lpszFileName);
-    virtual void AddToRecentFileList(const char* lpszPathName);
+    void AddToRecentFileList(const char* lpszPathName) override;
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
+    std::vector<std::string> GetRecentFileNames() const override;
 
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
     // Prints the resource set's version data (--version).
@@ -62,8 +61,8 @@ public:
     // The 3-D look is Qt's own; kept for the start-up sequence.
     BOOL Enable3dControls() { return TRUE; }
 
-    // The printer that Print Setup chooses and printing uses.
-    CAppPrinter* GetPrinter();
+    // The printer that Print Setup chooses and printing uses (cwinapp_internal.h).
+    CAppPrinter* GetPrinter() override;
 
     // Command handlers that programs name in their maps.
     void OnFileNew();
@@ -71,12 +70,9 @@ public:
     void OnFilePrintSetup();
     void OnAppExit();
     void OnOpenRecentFile(UINT nID);
-    // Closes every document (at exit).
-    void CloseAllDocuments();
+    void CloseAllDocuments() override;
 
-    std::string m_pszAppName;
     std::string m_pszRegistryKey;
-    CWnd* m_pMainWnd = nullptr;
     int m_nCmdShow = 1;
     std::vector<std::string> m_arguments;  // the command line after Qt took its own options
     int m_nStartExitCode = 1;              // exit code when start-up ends before the message loop

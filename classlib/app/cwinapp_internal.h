@@ -1,11 +1,4 @@
 #pragma once
 
-#include <QPrinter>
-
 #include "classlib/app/cwinapp.h"
-
-// The printer that Print Setup chooses and printing uses.
-class CAppPrinter : public QPrinter {
-public:
-    CAppPrinter() : QPrinter(QPrinter::HighResolution) {}
-};
+#include "classlib/docview/app_printer.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "classlib/bars/ccontrolbar.h"
+#include "classlib/frame/ccontrolbar.h"
 
 constexpr UINT SBPS_NORMAL = 0x0000;
 constexpr UINT SBPS_NOBORDERS = 0x0100;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "classlib/bars/ccontrolbar.h"
+#include "classlib/frame/ccontrolbar.h"
 
 constexpr UINT TBBS_BUTTON = 0x00;
 constexpr UINT TBBS_SEPARATOR = 0x01;

@@ -6,16 +6,15 @@
 #include <ext/stdio_filebuf.h>
 #include <fstream>
 
-#include "classlib/app/cwinapp.h"
-#include "classlib/wnd/message_box.h"
-#include "classlib/wnd/modal_loop.h"
 #include "classlib/core/ids.h"
 #include "classlib/core/regular_file.h"
 #include "classlib/docview/carchive.h"
-#include "classlib/docview/cdoctemplate.h"
 #include "classlib/docview/cview.h"
-#include "classlib/frame/cframewnd.h"
+#include "classlib/docview/frame_messages.h"
+#include "classlib/wnd/app_services.h"
 #include "classlib/wnd/cwnd_internal.h"
+#include "classlib/wnd/message_box.h"
+#include "classlib/wnd/modal_loop.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -25,10 +24,35 @@ BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
     ON_COMMAND(ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs)
 END_MESSAGE_MAP()
 
+namespace {
+
+// Every document, oldest first; made by the first one, so it outlives them all.
+std::vector<CDocument*>& AllDocuments()
+{
+    static std::vector<CDocument*> documents;
+    return documents;
+}
+
+}  // namespace
+
+CDocument::CDocument()
+{
+    AllDocuments().push_back(this);
+}
+
 CDocument::~CDocument()
 {
     for (CView* view : m_views) view->m_pDocument = nullptr;
-    if (m_pDocTemplate) m_pDocTemplate->RemoveDocument(this);
+    std::erase(AllDocuments(), this);
+}
+
+std::vector<CDocument*> CDocument::DocumentsOf(const CDocTemplate* pTemplate)
+{
+    std::vector<CDocument*> docs;
+    for (CDocument* doc : AllDocuments()) {
+        if (doc->m_pDocTemplate == pTemplate) docs.push_back(doc);
+    }
+    return docs;
 }
 
 void CDocument::AddView(CView* view)
@@ -100,7 +124,7 @@ void CDocument::OnCloseDocument()
     m_bAutoDelete = FALSE;
     while (!m_views.empty()) {
         CView* view = m_views.front();
-        CFrameWnd* frame = view->GetParentFrame();
+        CWnd* frame = view->GetParentFrame();
         if (frame && WidgetOf(frame)) {
             frame->DestroyWindow();
         } else {
@@ -152,22 +176,19 @@ void CDocument::SetPathName(const std::string& pathName, BOOL bAddToMRU)
     const QFileInfo info(QString::fromStdString(pathName));
     m_strPathName = info.absoluteFilePath().toStdString();
     SetTitle(info.fileName().toStdString());
-    if (bAddToMRU && AfxGetApp()) AfxGetApp()->AddToRecentFileList(m_strPathName.c_str());
+    if (bAddToMRU && AppServices::Get()) AppServices::Get()->AddToRecentFileList(m_strPathName.c_str());
 }
 
 void CDocument::UpdateFrameCounts()
 {
-    std::vector<CFrameWnd*> frames;
+    std::vector<CWnd*> frames;
     for (CView* view : m_views) {
-        CFrameWnd* frame = view->GetParentFrame();
+        CWnd* frame = view->GetParentFrame();
         if (frame && std::find(frames.begin(), frames.end(), frame) == frames.end()) frames.push_back(frame);
     }
     for (std::size_t i = 0; i < frames.size(); ++i) {
         frames[i]->SetWindowText(frames.size() == 1 ? m_strTitle : m_strTitle + ":" + std::to_string(i + 1));
-        frames[i]->OnUpdateFrameTitle(TRUE);
+        frames[i]->SendMessage(WM_AFX_UPDATEFRAMETITLE);
     }
-    CWinApp* app = AfxGetApp();
-    if (app && app->m_pMainWnd) {
-        if (auto* main = dynamic_cast<CFrameWnd*>(app->m_pMainWnd)) main->OnUpdateFrameTitle(TRUE);
-    }
+    if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_AFX_UPDATEFRAMETITLE);
 }

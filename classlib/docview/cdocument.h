@@ -14,8 +14,10 @@ class CView;
 class CDocument : public CCmdTarget {
     DECLARE_DYNAMIC(CDocument)
 public:
-    CDocument() = default;
+    CDocument();
     ~CDocument() override;
+    // The documents that pTemplate made and still lists, oldest first.
+    static std::vector<CDocument*> DocumentsOf(const CDocTemplate* pTemplate);
 
     void AddView(CView* view);
     void RemoveView(CView* view);

@@ -1,12 +1,10 @@
 #include "classlib/docview/cview.h"
 
 #include "classlib/core/ids.h"
-#include "classlib/docview/cdoctemplate.h"
 #include "classlib/docview/cdocument.h"
-#include "classlib/frame/cframewnd.h"
+#include "classlib/docview/view_printing.h"
 #include "classlib/docview/view_widgets.h"
 #include "classlib/wnd/cwnd_internal.h"
-#include "classlib/docview/view_printing.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -30,7 +28,7 @@ HWND CView::CreateViewWindow(HWND hWndParent)
     return HwndOf(new ViewWidget(this, WidgetOf(hWndParent)));
 }
 
-BOOL CView::Create(CFrameWnd* pParentFrame, CCreateContext* pContext)
+BOOL CView::Create(CWnd* pParentFrame, CCreateContext* pContext)
 {
     m_pFrame = pParentFrame;
     if (pContext && pContext->m_pCurrentDoc) pContext->m_pCurrentDoc->AddView(this);
@@ -42,9 +40,7 @@ BOOL CView::Create(CFrameWnd* pParentFrame, CCreateContext* pContext)
         delete this;
         return FALSE;
     }
-    const HWND hWnd = CreateViewWindow(pParentFrame->GetSafeHwnd());
-    pParentFrame->SetViewWindow(hWnd);
-    return CreateOnWindow(hWnd, cs);
+    return CreateOnWindow(CreateViewWindow(pParentFrame->GetSafeHwnd()), cs);
 }
 
 int CView::OnCreate(LPCREATESTRUCT lpCreateStruct)

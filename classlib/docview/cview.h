@@ -5,9 +5,15 @@
 class CAppPrinter;
 class CDC;
 class CDocument;
-class CFrameWnd;
 class CObject;
-struct CCreateContext;
+class CDocTemplate;
+
+// What a new frame needs to make its view: the classes and the document.
+struct CCreateContext {
+    const CRuntimeClass* m_pNewViewClass = nullptr;
+    CDocument* m_pCurrentDoc = nullptr;
+    CDocTemplate* m_pNewDocTemplate = nullptr;
+};
 
 // What a print job tells the view's printing members.
 struct CPrintInfo {
@@ -25,13 +31,15 @@ public:
 
     virtual void OnDraw(CDC* pDC) = 0;
     CDocument* GetDocument() const { return m_pDocument; }
-    CFrameWnd* GetParentFrame() const { return m_pFrame; }
+    // The frame window holding the view, nullptr for a view without a window.
+    CWnd* GetParentFrame() const { return m_pFrame; }
 
     // The view's route: its own map, then its document's.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, bool probeOnly = false) override;
 
-    // Makes the view's window inside its frame; the context names the document.
-    BOOL Create(CFrameWnd* pParentFrame, CCreateContext* pContext);
+    // Makes the view's window in its frame's window, which then places it;
+    // the context names the document.
+    BOOL Create(CWnd* pParentFrame, CCreateContext* pContext);
     virtual void OnInitialUpdate();
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
     virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
@@ -62,5 +70,5 @@ protected:
 private:
     friend class CDocument;
     CDocument* m_pDocument = nullptr;
-    CFrameWnd* m_pFrame = nullptr;
+    CWnd* m_pFrame = nullptr;
 };

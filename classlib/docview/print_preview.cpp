@@ -11,10 +11,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "classlib/app/cwinapp_internal.h"
 #include "classlib/core/ids.h"
+#include "classlib/docview/app_printer.h"
 #include "classlib/docview/view_printing.h"
-#include "classlib/frame/cframewnd.h"
 #include "classlib/res/resource_set.h"
 #include "classlib/wnd/cwnd_internal.h"
 
@@ -27,7 +26,7 @@ const char* const kOnePage = "1 ページ(&T)";
 
 }  // namespace
 
-PrintPreviewFrame::PrintPreviewFrame(CFrameWnd* frame, QMainWindow* window, CView* view, const CPrintInfo& info)
+PrintPreviewFrame::PrintPreviewFrame(CWnd* frame, QMainWindow* window, CView* view, const CPrintInfo& info)
     : QWidget(window), m_frame(frame), m_window(window), m_view(view), m_viewWidget(WidgetOf(view)), m_info(info)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -184,9 +183,9 @@ void PrintPreviewFrame::ApplyZoom()
 void PrintPreviewFrame::OnPrint()
 {
     // The preview gives way to the print command of the frame's route.
-    CFrameWnd* frame = m_frame;
+    CWnd* frame = m_frame;
     close();
-    frame->PostCommand(ID_FILE_PRINT);
+    frame->PostMessage(WM_COMMAND, ID_FILE_PRINT);
 }
 
 void PrintPreviewFrame::OnNextPage()

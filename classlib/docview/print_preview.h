@@ -13,7 +13,6 @@
 
 #include "classlib/docview/cview.h"
 
-class CFrameWnd;
 class QMainWindow;
 class QPrintPreviewWidget;
 class QShortcut;
@@ -22,7 +21,7 @@ class QToolButton;
 
 class PrintPreviewFrame : public QWidget {
 public:
-    PrintPreviewFrame(CFrameWnd* frame, QMainWindow* window, CView* view, const CPrintInfo& info);
+    PrintPreviewFrame(CWnd* frame, QMainWindow* window, CView* view, const CPrintInfo& info);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,7 +42,7 @@ private:
     void OnClosePreview();
     void ApplyZoom();
 
-    CFrameWnd* m_frame;
+    CWnd* m_frame;
     QMainWindow* m_window;
     CView* m_view;
     QPointer<QWidget> m_viewWidget;

@@ -10,16 +10,16 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 
-#include "classlib/app/cwinapp_internal.h"
-#include "classlib/wnd/message_box.h"
-#include "classlib/wnd/modal_loop.h"
+#include "classlib/docview/app_printer.h"
 #include "classlib/docview/cdocument.h"
 #include "classlib/docview/cview.h"
-#include "classlib/gdi/printer_dc.h"
-#include "classlib/wnd/cwnd.h"
 #include "classlib/docview/print_preview.h"
-#include "classlib/frame/cframewnd.h"
+#include "classlib/gdi/printer_dc.h"
+#include "classlib/wnd/app_services.h"
+#include "classlib/wnd/cwnd.h"
 #include "classlib/wnd/cwnd_internal.h"
+#include "classlib/wnd/message_box.h"
+#include "classlib/wnd/modal_loop.h"
 
 namespace {
 
@@ -56,8 +56,7 @@ void FallBackToPdf(QPrinter* printer, const CView* view)
 void ReportPrintFile(const QPrinter* printer)
 {
     if (printer->outputFileName().isEmpty()) return;
-    CWinApp* app = AfxGetApp();
-    QWidget* window = app && app->m_pMainWnd ? WidgetOf(app->m_pMainWnd) : nullptr;
+    QWidget* window = WidgetOf(AfxGetMainWnd());
     auto* bar = window ? window->findChild<QStatusBar*>() : nullptr;
     if (!bar) return;
     bar->showMessage(QString::fromUtf8("印刷結果を %1 に保存しました").arg(QDir::toNativeSeparators(printer->outputFileName())));
@@ -67,7 +66,7 @@ void ReportPrintFile(const QPrinter* printer)
 
 bool AfxPreparePrinter(CView* view, CPrintInfo* info)
 {
-    CWinApp* app = AfxGetApp();
+    AppServices* app = AppServices::Get();
     CAppPrinter* printer = app ? app->GetPrinter() : nullptr;
     if (!printer) return false;
     info->m_pPrinter = printer;
@@ -94,16 +93,28 @@ void AfxPrintView(CView* view, bool direct)
 
 void AfxPrintPreviewView(CView* view)
 {
-    // The preview takes the main frame's window, as the printed pages' place.
-    CWinApp* app = AfxGetApp();
-    auto* frame = dynamic_cast<CFrameWnd*>(app ? app->m_pMainWnd : nullptr);
-    if (!frame) frame = view->GetParentFrame();
-    auto* window = frame ? qobject_cast<QMainWindow*>(WidgetOf(frame)) : nullptr;
-    if (!window || frame->IsInPrintPreview()) return;
+    // The preview takes the main frame's window, as the printed pages' place;
+    // without one, the window of the view's frame.
+    CWnd* frame = AfxGetMainWnd();
+    auto* window = qobject_cast<QMainWindow*>(WidgetOf(frame));
+    if (!window) {
+        frame = view->GetParentFrame();
+        window = qobject_cast<QMainWindow*>(WidgetOf(frame));
+    }
+    if (!window || AfxPrintPreviewOf(window)) return;
     CPrintInfo info;
     info.m_bPreview = TRUE;
     if (!view->OnPreparePrinting(&info) || !info.m_pPrinter) return;
-    frame->SetPrintPreview(HwndOf(new PrintPreviewFrame(frame, window, view, info)));
+    new PrintPreviewFrame(frame, window, view, info);
+}
+
+QWidget* AfxPrintPreviewOf(QWidget* window)
+{
+    if (!window) return nullptr;
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (dynamic_cast<PrintPreviewFrame*>(child) && !child->isHidden()) return child;
+    }
+    return nullptr;
 }
 
 void AfxPrintViewPage(CView* view, QPainter& painter, CPrintInfo* info)

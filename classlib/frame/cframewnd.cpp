@@ -11,19 +11,21 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "classlib/app/cwinapp.h"
-#include "classlib/wnd/modal_loop.h"
-#include "classlib/bars/ccontrolbar.h"
 #include "classlib/core/cmdui.h"
 #include "classlib/core/ids.h"
-#include "classlib/docview/cdoctemplate.h"
 #include "classlib/docview/cdocument.h"
 #include "classlib/docview/cview.h"
+#include "classlib/docview/frame_messages.h"
+#include "classlib/docview/view_printing.h"
+#include "classlib/frame/ccontrolbar.h"
+#include "classlib/frame/cdoctemplate.h"
 #include "classlib/frame/frame_ui.h"
 #include "classlib/frame/frame_widgets.h"
 #include "classlib/res/resource_image.h"
 #include "classlib/res/resource_set.h"
+#include "classlib/wnd/app_services.h"
 #include "classlib/wnd/cwnd_internal.h"
+#include "classlib/wnd/modal_loop.h"
 
 IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
 
@@ -31,6 +33,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_CLOSE()
+    {WM_AFX_UPDATEFRAMETITLE, 0, 0, 0, &AfxThunkVoid<&CFrameWnd::OnDocumentTitleChanged>},
     ON_COMMAND_EX_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, &CFrameWnd::OnBarCheck)
     ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, &CFrameWnd::OnUpdateControlBarMenu)
 END_MESSAGE_MAP()
@@ -165,6 +168,7 @@ CView* CFrameWnd::CreateView(CCreateContext* pContext)
         return nullptr;
     }
     if (!view->Create(this, pContext)) return nullptr;  // a failed window deletes its view
+    SetViewWindow(view->GetSafeHwnd());
     SetActiveView(view);
     return view;
 }
@@ -179,25 +183,19 @@ void CFrameWnd::SetViewWindow(HWND hWndView)
     }
 }
 
-void CFrameWnd::SetPrintPreview(HWND hWndPreview)
-{
-    if (m_ui) m_ui->SetPreview(WidgetOf(hWndPreview));
-}
-
 BOOL CFrameWnd::IsInPrintPreview() const
 {
-    const QWidget* preview = m_ui ? m_ui->Preview() : nullptr;
-    return preview && !preview->isHidden();
+    return AfxPrintPreviewOf(WidgetOf(this)) != nullptr;
 }
 
 void CFrameWnd::ClosePrintPreview()
 {
-    if (IsInPrintPreview()) m_ui->Preview()->close();
+    if (QWidget* preview = AfxPrintPreviewOf(WidgetOf(this))) preview->close();
 }
 
 void CFrameWnd::OnDestroy()
 {
-    CWinApp* app = AfxGetApp();
+    AppServices* app = AppServices::Get();
     if (app && app->m_pMainWnd == this) {
         app->m_pMainWnd = nullptr;
         QApplication::quit();
@@ -212,7 +210,7 @@ void CFrameWnd::PostNcDestroy()
 void CFrameWnd::OnClose()
 {
     ClosePrintPreview();
-    CWinApp* app = AfxGetApp();
+    AppServices* app = AppServices::Get();
     if (app && app->m_pMainWnd == this) {
         // Not under a running modal loop: its dialog could go with this window.
         if (AfxModalLoopDepth() > 0) {
@@ -244,7 +242,7 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, bool probeOnly)
 {
     if (m_pViewActive && m_pViewActive->OnCmdMsg(nID, nCode, pExtra, probeOnly)) return TRUE;
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, probeOnly)) return TRUE;
-    CWinApp* app = AfxGetApp();
+    AppServices* app = AppServices::Get();
     // Only the top-level frame passes on to the application: a child frame's
     // route continues in the main frame first.
     if (!(WidgetOf(this) && WidgetOf(this)->parentWidget()) && app) return app->OnCmdMsg(nID, nCode, pExtra, probeOnly);
@@ -291,6 +289,11 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
     } else {
         SetWindowText(m_strTitle);
     }
+}
+
+void CFrameWnd::OnDocumentTitleChanged()
+{
+    OnUpdateFrameTitle(TRUE);
 }
 
 void CFrameWnd::EnableDocking(DWORD dwDockStyle)

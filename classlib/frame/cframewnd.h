@@ -51,6 +51,8 @@ public:
     void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
     virtual void ActivateFrame(int nCmdShow = -1);
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
+    // WM_AFX_UPDATEFRAMETITLE from a document: OnUpdateFrameTitle(TRUE).
+    void OnDocumentTitleChanged();
     // Sends a command to this frame's route later, from the message loop
     // (menus, tool-bar buttons and accelerators use it).
     void PostCommand(UINT nID);
@@ -76,7 +78,6 @@ public:
     void SetViewWindow(HWND hWndView);
     // Print preview (view_printing.h): the preview window covers the bars and
     // the client area until it closes; closing the frame closes it first.
-    void SetPrintPreview(HWND hWndPreview);
     BOOL IsInPrintPreview() const;
     void ClosePrintPreview();
 

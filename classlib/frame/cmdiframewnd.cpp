@@ -5,7 +5,7 @@
 #include <QMdiSubWindow>
 
 #include "classlib/core/ids.h"
-#include "classlib/docview/cdoctemplate.h"
+#include "classlib/frame/cdoctemplate.h"
 #include "classlib/docview/cdocument.h"
 #include "classlib/docview/cview.h"
 #include "classlib/frame/cmdichildwnd.h"

@@ -8,13 +8,12 @@
 #include <QMenuBar>
 #include <QShortcut>
 
-#include "classlib/app/cwinapp.h"
 #include "classlib/core/cmdui_internal.h"
 #include "classlib/core/ids.h"
-#include "classlib/docview/cdocument.h"
 #include "classlib/frame/cmdichildwnd.h"
 #include "classlib/frame/cmdiframewnd.h"
 #include "classlib/res/resource_set.h"
+#include "classlib/wnd/app_services.h"
 
 namespace {
 
@@ -121,13 +120,11 @@ void FrameUi::UpdateRecentFiles(QMenu* menu)
         }
     }
     if (!placeholder) return;
-    const CWinApp* app = AfxGetApp();
-    const CRecentFileList* list = app ? app->GetRecentFileList() : nullptr;
-    const bool empty = !list || list->Entries().empty();
-    placeholder->setVisible(empty);
-    if (empty) return;
-    for (std::size_t i = 0; i < list->Entries().size(); ++i) {
-        const std::string text = "&" + std::to_string(i + 1) + " " + list->Entries()[i];
+    const AppServices* app = AppServices::Get();
+    const std::vector<std::string> files = app ? app->GetRecentFileNames() : std::vector<std::string>();
+    placeholder->setVisible(files.empty());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string text = "&" + std::to_string(i + 1) + " " + files[i];
         menu->insertAction(placeholder, ListEntry(ID_FILE_MRU_FIRST + static_cast<UINT>(i), text, menu));
     }
 }

@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <QPointer>
-#include <QWidget>
-
 #include "classlib/core/types.h"
 #include "classlib/frame/menu_builder.h"
 
@@ -28,9 +25,6 @@ public:
     void LoadAccelerators(UINT tableId);
     // The actions of the menu bar now shown, pop-ups included.
     std::vector<QAction*> MenuActions() const;
-    // The print preview over the window, while it exists.
-    void SetPreview(QWidget* preview) { m_preview = preview; }
-    QWidget* Preview() const { return m_preview; }
 
 private:
     QAction* ListEntry(UINT id, const std::string& text, QMenu* menu);
@@ -42,5 +36,4 @@ private:
     QMainWindow* m_window;
     std::map<UINT, std::vector<QAction*>> m_menus;  // menu id -> menu-bar entries
     UINT m_shownMenu = 0;
-    QPointer<QWidget> m_preview;
 };

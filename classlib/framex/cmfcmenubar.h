@@ -1,6 +1,6 @@
 #pragma once
 
-#include "classlib/bars/ccontrolbar.h"
+#include "classlib/frame/ccontrolbar.h"
 
 // The frame's menu bar as a bar of its own: the menus of the frame's current
 // menu resource as a row of entries that moves, floats and docks on any side

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "classlib/bars/ccontrolbar.h"
+#include "classlib/frame/ccontrolbar.h"
 #include "classlib/framex/clist.h"
 
 class CMFCToolBarButton;

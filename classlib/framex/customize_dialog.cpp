@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 #include "classlib/app/cwinapp.h"
-#include "classlib/docview/cdoctemplate.h"
+#include "classlib/frame/cdoctemplate.h"
 #include "classlib/frame/cframewnd.h"
 #include "classlib/framex/cmdiframewndex.h"
 #include "classlib/framex/cmfctoolbar.h"

@@ -134,6 +134,6 @@ private:
 };
 
 // The application's main window and title, nullptr without an application
-// object (the application object provides them).
+// object (app_services.h).
 CWnd* AfxGetMainWnd();
 const char* AfxGetAppName();

@@ -2,7 +2,7 @@
 
 #include "classlib/wnd/message_box.h"
 #include "classlib/core/ids.h"
-#include "classlib/docview/cdoctemplate.h"
+#include "classlib/frame/cdoctemplate.h"
 #include "classlib/framex/platform_services.h"
 #include "classlib/res/resource_set.h"
 #include "dockframe/shell/about_dlg.h"

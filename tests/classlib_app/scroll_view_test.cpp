@@ -6,7 +6,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "classlib/docview/cdoctemplate.h"
+#include "classlib/frame/cdoctemplate.h"
 #include "classlib/docview/cscrollview.h"
 #include "classlib/frame/cframewnd.h"
 #include "classlib/gdi/cdc.h"

@@ -1,9 +1,5 @@
-#include "classlib/docview/cdoctemplate.h"
+#include "classlib/frame/cdoctemplate.h"
 
-#include <algorithm>
-
-#include "classlib/app/cwinapp.h"
-#include "classlib/docview/cdocument.h"
 #include "classlib/frame/cframewnd.h"
 #include "classlib/res/resource_set.h"
 
@@ -45,13 +41,12 @@ CDocument* CDocTemplate::CreateNewDocument()
     }
     doc->m_pDocTemplate = this;
     doc->m_bAutoDelete = TRUE;
-    m_docs.push_back(doc);
     return doc;
 }
 
 void CDocTemplate::RemoveDocument(CDocument* pDoc)
 {
-    std::erase(m_docs, pDoc);
+    if (pDoc->m_pDocTemplate == this) pDoc->m_pDocTemplate = nullptr;
 }
 
 CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd*)
@@ -65,10 +60,8 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd*)
         TRACE("Warning: Dynamic create of frame %s failed.\n", m_pFrameClass->m_lpszClassName);
         return nullptr;
     }
-    CWinApp* app = AfxGetApp();
     // A frame whose window creation fails has deleted itself already.
-    if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, app ? app->m_pMainWnd : nullptr,
-                          &context)) {
+    if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, AfxGetMainWnd(), &context)) {
         TRACE("Warning: could not create a frame.\n");
         return nullptr;
     }
@@ -115,8 +108,8 @@ CDocument* CDocTemplate::OpenDocumentFile(const char* lpszPathName, BOOL bMakeVi
 
 void CDocTemplate::CloseAllDocuments()
 {
-    while (!m_docs.empty()) {
-        CDocument* doc = m_docs.back();
+    for (std::vector<CDocument*> docs = Documents(); !docs.empty(); docs = Documents()) {
+        CDocument* doc = docs.back();
         const BOOL autoDelete = doc->m_bAutoDelete;
         doc->OnCloseDocument();
         if (!autoDelete) RemoveDocument(doc);

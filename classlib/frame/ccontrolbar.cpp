@@ -1,4 +1,4 @@
-#include "classlib/bars/ccontrolbar.h"
+#include "classlib/frame/ccontrolbar.h"
 
 #include "classlib/frame/cframewnd.h"
 #include "classlib/wnd/cwnd_internal.h"

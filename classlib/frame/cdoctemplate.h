@@ -4,17 +4,10 @@
 #include <vector>
 
 #include "classlib/core/ccmdtarget.h"
+#include "classlib/docview/cdocument.h"
+#include "classlib/docview/cview.h"
 
-class CDocument;
 class CFrameWnd;
-class CView;
-
-// What a new frame needs to make its view: the classes and the document.
-struct CCreateContext {
-    const CRuntimeClass* m_pNewViewClass = nullptr;
-    CDocument* m_pCurrentDoc = nullptr;
-    class CDocTemplate* m_pNewDocTemplate = nullptr;
-};
 
 // Binds a resource id (document menu, icon, template string) to the
 // document, frame and view classes, and makes documents with their windows.
@@ -28,7 +21,7 @@ public:
     // Field `index` of the template string ("\nPendre\nPendre\n...").
     BOOL GetDocString(std::string& rString, DocStringIndex index) const;
     UINT GetResourceId() const { return m_nIDResource; }
-    const std::vector<CDocument*>& Documents() const { return m_docs; }
+    std::vector<CDocument*> Documents() const { return CDocument::DocumentsOf(this); }
 
     // A new document (null path) or the given file, in a new frame.
     virtual CDocument* OpenDocumentFile(const char* lpszPathName, BOOL bMakeVisible = TRUE);
@@ -50,7 +43,6 @@ private:
     const CRuntimeClass* m_pDocClass;
     const CRuntimeClass* m_pFrameClass;
     const CRuntimeClass* m_pViewClass;
-    std::vector<CDocument*> m_docs;
     int m_nUntitledCount = 0;
 };
 
