@@ -15,7 +15,6 @@
 #include "classlib/framex/toolbar_button_widget.h"
 #include "classlib/framex/toolbar_images.h"
 #include "classlib/framex/toolbar_images_access.h"
-#include "classlib/panes/child_parent.h"
 #include "classlib/res/resource_image.h"
 #include "classlib/res/resource_set.h"
 #include "classlib/wnd/cwnd_internal.h"
@@ -54,7 +53,7 @@ BOOL CMFCToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 
 BOOL CMFCToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect rcBorders, UINT nID)
 {
-    QWidget* parent = AfxChildParentWidget(pParentWnd);
+    QWidget* parent = ClientWidgetOf(pParentWnd);
     if (!parent) return FALSE;
     auto* bar = new QToolBar(parent);
     bar->setObjectName(QStringLiteral("afx_toolbar_%1").arg(nID));

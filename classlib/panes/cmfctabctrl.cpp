@@ -12,7 +12,6 @@
 #include <functional>
 #include <optional>
 
-#include "classlib/panes/child_parent.h"
 #include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CMFCTabCtrl, CWnd)
@@ -126,7 +125,7 @@ CMFCTabCtrl::~CMFCTabCtrl() = default;
 
 BOOL CMFCTabCtrl::Create(Style style, const RECT& rect, CWnd* pParentWnd, UINT nID, Location location, BOOL bCloseBtn)
 {
-    QWidget* parent = AfxChildParentWidget(pParentWnd);
+    QWidget* parent = ClientWidgetOf(pParentWnd);
     if (WidgetOf(this) || !parent) return FALSE;
     auto* tabs = new QTabWidget(parent);
     const DropHandler dropped = [this](QWidget* window, QPoint at) {

@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 
-#include "classlib/panes/child_parent.h"
 #include "classlib/panes/cimagelist.h"
 #include "classlib/panes/cimagelist_internal.h"
 #include "classlib/panes/context_menu.h"
@@ -152,7 +151,7 @@ CTreeCtrl::~CTreeCtrl() = default;
 
 BOOL CTreeCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
-    QWidget* parent = AfxChildParentWidget(pParentWnd);
+    QWidget* parent = ClientWidgetOf(pParentWnd);
     if (WidgetOf(this) || !parent) return FALSE;
     WatchContextMenuKeys();
     auto* widget = new TreeWidget(this, parent);

@@ -3,7 +3,6 @@
 #include <QContextMenuEvent>
 #include <QListWidget>
 
-#include "classlib/panes/child_parent.h"
 #include "classlib/panes/context_menu.h"
 #include "classlib/wnd/cwnd_internal.h"
 
@@ -25,7 +24,7 @@ private:
 // A CListBox member defined here, where the panes' context-menu path is known.
 BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
-    QWidget* parent = AfxChildParentWidget(pParentWnd);
+    QWidget* parent = ClientWidgetOf(pParentWnd);
     if (WidgetOf(this) || !parent) return FALSE;
     WatchContextMenuKeys();
     auto* widget = new ListWidget(this, parent);

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QEvent>
 
-#include "classlib/panes/child_parent.h"
 #include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CPaneComboBox, CWnd)
@@ -31,7 +30,7 @@ private:
 
 BOOL CPaneComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
-    QWidget* parent = AfxChildParentWidget(pParentWnd);
+    QWidget* parent = ClientWidgetOf(pParentWnd);
     if (WidgetOf(this) || !parent) return FALSE;
     const bool dropDownList = (dwStyle & 0x3) == CBS_DROPDOWNLIST;
     auto* combo = dropDownList ? new FieldHeightCombo(parent) : new QComboBox(parent);

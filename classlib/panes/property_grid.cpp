@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "classlib/panes/child_parent.h"
 #include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CMFCPropertyGridCtrl, CWnd)
@@ -215,7 +214,7 @@ CMFCPropertyGridCtrl::~CMFCPropertyGridCtrl()
 
 BOOL CMFCPropertyGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
-    QWidget* parent = AfxChildParentWidget(pParentWnd);
+    QWidget* parent = ClientWidgetOf(pParentWnd);
     if (WidgetOf(this) || !parent) return FALSE;
     auto* box = new QWidget(parent);
     auto* layout = new QVBoxLayout(box);
