@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "classlib/app/cwinapp_internal.h"
 #include "classlib/core/ids.h"
@@ -169,16 +170,16 @@ void PrintPreviewFrame::UpdateButtons()
     m_zoomOut->setEnabled(m_zoom > 0);
 }
 
+// Every step in shows the page larger: whole, halfway, then at its actual
+// size (or half as large again as whole, where the window is larger still).
 void PrintPreviewFrame::ApplyZoom()
 {
-    if (m_zoom == 0) {
-        m_pages->fitInView();
-    } else if (m_zoom == 1) {
-        m_pages->fitToWidth();
-    } else {
-        m_pages->setZoomMode(QPrintPreviewWidget::CustomZoom);
-        m_pages->setZoomFactor(1.0);
-    }
+    m_pages->fitInView();
+    if (m_zoom == 0) return;
+    const qreal whole = m_pages->zoomFactor();
+    const qreal full = std::max<qreal>(1.0, whole * 1.5);
+    m_pages->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    m_pages->setZoomFactor(m_zoom == 1 ? (whole + full) / 2 : full);
 }
 
 void PrintPreviewFrame::OnPrint()
