@@ -54,6 +54,9 @@ PrintPreviewFrame::PrintPreviewFrame(CFrameWnd* frame, QMainWindow* window, CVie
         if (tip != std::string::npos) closeButton->setToolTip(QString::fromStdString(prompt->substr(tip + 1)));
     }
     layout->addWidget(bar);
+    // Escape closes the preview as its Close button does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &PrintPreviewFrame::OnClosePreview);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
 
     m_pages = new QPrintPreviewWidget(info.m_pPrinter, this);
     layout->addWidget(m_pages, 1);

@@ -5,6 +5,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolButton>
 
 #include "classlib/app/cwinapp_internal.h"
@@ -80,7 +81,8 @@ TEST_F(PreviewTest, PreviewTakesTheWindowAboveTheStatusBarAndClosingRestoresTheF
     Button("縮小(&O)")->click();
     EXPECT_EQ(Pages()->zoomFactor(), whole);
 
-    Button("閉じる(&C)")->click();
+    // Escape closes it, as the Close button does.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     Settle();
     EXPECT_FALSE(Frame().IsInPrintPreview());
     EXPECT_EQ(Pages(), nullptr);
