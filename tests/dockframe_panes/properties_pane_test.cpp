@@ -383,14 +383,28 @@ TEST_F(PropertiesPaneTest, FontDialogSetsTheFontShownAsFaceAndSize)
         weight = dialog.currentFont().weight();
         dialog.accept();
     }));
-    EXPECT_EQ(font.GetLogFont().faceName, family.toStdString());
+    // The installed font that the face maps to kept: the face keeps its name.
+    EXPECT_EQ(font.GetLogFont().faceName, "ＭＳ Ｐゴシック");
     EXPECT_EQ(font.GetLogFont().height, -16);
     EXPECT_EQ(font.GetLogFont().weight, weight);
     EXPECT_EQ(font.GetLogFont().underline, 1);
     EXPECT_TRUE(font.IsModified());
-    const CMFCPropertyGridCtrl::ShownRow row = pane.GetGrid().GetShownRows()[8];
-    EXPECT_EQ(row.value, family.toStdString() + ", 12");
+    CMFCPropertyGridCtrl::ShownRow row = pane.GetGrid().GetShownRows()[8];
+    EXPECT_EQ(row.value, "ＭＳ Ｐゴシック, 12");
     EXPECT_TRUE(row.bold);
+
+    // Another family chosen: the face is that family.
+    ASSERT_TRUE(WithModal<QFontDialog>([&] { font.OnClickButton(CPoint()); }, [&](QFontDialog& dialog) {
+        QFont chosen = dialog.currentFont();
+        chosen.setFamily(chosen.family() == QStringLiteral("DejaVu Serif") ? QStringLiteral("DejaVu Sans")
+                                                                             : QStringLiteral("DejaVu Serif"));
+        dialog.setCurrentFont(chosen);
+        family = dialog.currentFont().family();
+        dialog.accept();
+    }));
+    EXPECT_EQ(font.GetLogFont().faceName, family.toStdString());
+    row = pane.GetGrid().GetShownRows()[8];
+    EXPECT_EQ(row.value, family.toStdString() + ", 12");
 
     // Cancelling leaves the font as it is.
     const LOGFONT before = font.GetLogFont();
