@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -184,6 +186,24 @@ TEST_F(WindowTest, WindowsDialogStartsOnTheActiveWindowAndADoubleClickActivates)
     EXPECT_EQ(selected, 2);
     EXPECT_TRUE(closed);
     EXPECT_EQ(Frame().MDIGetActive(), children[0]);
+}
+
+TEST_F(WindowTest, ClosingTheActiveDocumentLeavesTheNextOneFillingTheTabbedArea)
+{
+    Command(ID_FILE_NEW);
+    Command(ID_FILE_NEW);
+    Settle();
+    auto* area = static_cast<QMdiArea*>(WidgetOf(Frame().GetMDIClient()));
+    ASSERT_EQ(area->viewMode(), QMdiArea::TabbedView);
+    // Closed by the command and by the window's own close key.
+    Command(ID_FILE_CLOSE);
+    Settle();
+    ASSERT_EQ(Frame().MDIChildren().size(), 2u);
+    EXPECT_TRUE(area->activeSubWindow()->isMaximized());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    Settle();
+    ASSERT_EQ(Frame().MDIChildren().size(), 1u);
+    EXPECT_TRUE(area->activeSubWindow()->isMaximized());
 }
 
 }  // namespace
