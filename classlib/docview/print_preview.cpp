@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "classlib/core/ids.h"
 #include "classlib/docview/app_printer.h"
@@ -52,6 +53,9 @@ PrintPreviewFrame::PrintPreviewFrame(CWnd* frame, QMainWindow* window, CView* vi
         if (tip != std::string::npos) closeButton->setToolTip(QString::fromStdString(prompt->substr(tip + 1)));
     }
     layout->addWidget(bar);
+    // Escape closes the preview as its Close button does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &PrintPreviewFrame::OnClosePreview);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
 
     m_pages = new QPrintPreviewWidget(info.m_pPrinter, this);
     layout->addWidget(m_pages, 1);
@@ -168,16 +172,16 @@ void PrintPreviewFrame::UpdateButtons()
     m_zoomOut->setEnabled(m_zoom > 0);
 }
 
+// Every step in shows the page larger: whole, halfway, then at its actual
+// size (or half as large again as whole, where the window is larger still).
 void PrintPreviewFrame::ApplyZoom()
 {
-    if (m_zoom == 0) {
-        m_pages->fitInView();
-    } else if (m_zoom == 1) {
-        m_pages->fitToWidth();
-    } else {
-        m_pages->setZoomMode(QPrintPreviewWidget::CustomZoom);
-        m_pages->setZoomFactor(1.0);
-    }
+    m_pages->fitInView();
+    if (m_zoom == 0) return;
+    const qreal whole = m_pages->zoomFactor();
+    const qreal full = std::max<qreal>(1.0, whole * 1.5);
+    m_pages->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    m_pages->setZoomFactor(m_zoom == 1 ? (whole + full) / 2 : full);
 }
 
 void PrintPreviewFrame::OnPrint()

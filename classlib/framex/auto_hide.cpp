@@ -312,7 +312,19 @@ void AutoHideManager::Expand(Entry& entry)
     auto* panel = static_cast<AutoHidePanel*>(entry.panel);
     dock->setWidget(panel->TakeClient());
     delete panel;
-    delete entry.tab;  // its tool-bar action goes with it
+    // The tab goes with its action: deleting the tab alone would leave the
+    // action on the side bar, which would then stay shown, empty.
+    QToolBar* bar = Bar(entry.side);
+    QAction* slot = nullptr;
+    for (QAction* action : bar->actions()) {
+        if (bar->widgetForAction(action) == entry.tab) slot = action;
+    }
+    if (slot) {
+        bar->removeAction(slot);
+        delete slot;  // and the tab, its widget
+    } else {
+        delete entry.tab;
+    }
     m_entries.erase(m_entries.begin() + (&entry - m_entries.data()));
     dock->SetAutoHidden(false);
     dock->setVisible(shown);

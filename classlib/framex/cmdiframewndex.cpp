@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
@@ -43,6 +44,8 @@ BEGIN_MESSAGE_MAP(CMDIFrameWndEx, CMDIFrameWnd)
 END_MESSAGE_MAP()
 
 namespace {
+
+constexpr char kMdiTabsMaximizeProperty[] = "afx_mdi_tabs_maximize";
 
 // The main window: its context menu over the bars and docking areas lists
 // the tool bars and panes and ends with the frame's customise item.
@@ -160,6 +163,15 @@ void CMDIFrameWndEx::ApplyMDITabs()
         return;
     }
     area->setViewMode(QMdiArea::TabbedView);
+    // The active document fills the tabbed area. The area keeps that itself
+    // when the user changes tabs, but not when the active window was closed:
+    // the next one came up in a frame of its own inside the area.
+    if (!area->property(kMdiTabsMaximizeProperty).toBool()) {
+        area->setProperty(kMdiTabsMaximizeProperty, true);
+        QObject::connect(area, &QMdiArea::subWindowActivated, area, [area](QMdiSubWindow* sub) {
+            if (sub && area->viewMode() == QMdiArea::TabbedView && !sub->isMaximized()) sub->showMaximized();
+        });
+    }
     area->setTabsClosable(m_tabInfo.m_bActiveTabCloseButton != FALSE);
     area->setTabsMovable(m_tabInfo.m_bEnableTabSwap != FALSE);
     area->setDocumentMode(m_tabInfo.m_bFlatFrame != FALSE);

@@ -4,6 +4,7 @@
 
 #include "classlib/app/cwinapp.h"
 #include "classlib/frame/menu_builder.h"
+#include "classlib/framex/command_images.h"
 #include "classlib/res/resource_set.h"
 #include "classlib/wnd/cwnd_internal.h"
 
@@ -41,6 +42,7 @@ BOOL CMFCPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL, BO
     AfxAddMenuItems(menu, hMenu->items, {[this](UINT id) {
                         if (CWnd* target = GetMessageWnd()) target->PostMessage(WM_COMMAND, id);
                     }, {}});
+    AfxSetMenuImages(menu);
     Attach(HwndOf(menu));
     return TRUE;
 }

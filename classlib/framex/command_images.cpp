@@ -1,10 +1,13 @@
 #include "classlib/framex/command_images.h"
 
+#include <QAction>
 #include <QImage>
+#include <QMenu>
 #include <QPixmap>
 #include <map>
 #include <vector>
 
+#include "classlib/frame/menu_builder.h"
 #include "classlib/framex/toolbar_images_access.h"
 
 namespace {
@@ -55,4 +58,16 @@ int AfxGetCommandImageIndex(UINT nCmd)
 CMFCToolBarImages& AfxGetSharedCommandImages()
 {
     return Images().collection;
+}
+
+void AfxSetMenuImages(QMenu* menu)
+{
+    for (QAction* action : menu->actions()) {
+        if (QMenu* sub = action->menu()) {
+            AfxSetMenuImages(sub);
+            continue;
+        }
+        const QPixmap image = AfxGetCommandImage(AfxActionCommand(action));
+        if (!image.isNull()) action->setIcon(image);
+    }
 }

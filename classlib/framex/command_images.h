@@ -3,6 +3,7 @@
 #include "classlib/core/types.h"
 
 class CMFCToolBarImages;
+class QMenu;
 class QPixmap;
 
 // The image collection of the tool bars: the image of each command that a
@@ -16,3 +17,5 @@ QPixmap AfxGetCommandImage(UINT nCmd);
 int AfxGetCommandImageIndex(UINT nCmd);
 // The collection itself, every command image by its number.
 CMFCToolBarImages& AfxGetSharedCommandImages();
+// Puts each command's image beside its item in menu and its sub-menus.
+void AfxSetMenuImages(QMenu* menu);

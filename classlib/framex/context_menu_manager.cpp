@@ -7,6 +7,7 @@
 #include "classlib/app/cwinapp.h"
 #include "classlib/frame/cframewnd.h"
 #include "classlib/frame/menu_builder.h"
+#include "classlib/framex/command_images.h"
 #include "classlib/panes/context_menu.h"
 #include "classlib/res/resource_set.h"
 #include "classlib/wnd/cwnd_internal.h"
@@ -53,6 +54,7 @@ BOOL CContextMenuManager::ShowPopupMenu(UINT uiMenuResId, int x, int y, CWnd* pW
         if (target) target->PostMessage(WM_COMMAND, id);
     };
     AfxAddMenuItems(m_impl->open, popup->items, {send, {}});
+    AfxSetMenuImages(m_impl->open);
     CWnd* target = bOwnMessage ? pWndOwner : AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr;
     if (target) AfxUpdateMenuItems(m_impl->open, target, TRUE);
     QPoint at = ContextMenuPoint(x, y, pWndOwner ? WidgetOf(pWndOwner) : nullptr);

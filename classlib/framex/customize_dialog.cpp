@@ -165,7 +165,8 @@ void FillToolBars(QListWidget* list, QMainWindow* window)
         item->setCheckState(bar->isVisibleTo(window) ? Qt::Checked : Qt::Unchecked);
         item->setData(kBarRole, QVariant::fromValue(static_cast<QObject*>(bar)));
     }
-    list->setCurrentRow(std::min(row, list->count() - 1));
+    // The same row again; at first (and after the last row went) the first bar.
+    list->setCurrentRow(std::min(std::max(row, 0), list->count() - 1));
 }
 
 void FillButtons(QListWidget* list, CMFCToolBar* bar)

@@ -68,7 +68,12 @@ MenuBarHost::MenuBarHost(QMainWindow* window, QMenuBar* menus) : QToolBar(window
     menus->hide();
     menus->installEventFilter(this);
     m_firstMenuKey = new QShortcut(QKeySequence(Qt::Key_F10), window);
-    connect(m_firstMenuKey, &QShortcut::activated, this, [this] { Open(Neighbour(-1, 1), true); });
+    connect(m_firstMenuKey, &QShortcut::activated, this, [this] {
+        if (m_selected >= 0) Unselect();
+        else Select(Neighbour(-1, 1));
+    });
+    // Alt pressed and released alone, and the keys of the keyboard mode.
+    qApp->installEventFilter(this);
     Sync();
 }
 
@@ -198,6 +203,7 @@ void MenuBarHost::Open(int index, bool fromKeyboard)
     if (!isVisible() || index < 0 || index >= static_cast<int>(m_entries.size())) return;
     const Entry& entry = m_entries[static_cast<std::size_t>(index)];
     if (!entry.item || !entry.slot->isVisible() || !entry.item->isEnabled()) return;
+    Unselect();
     CloseOpen();
     QMenu* menu = entry.item->menu();
     if (!menu) {
@@ -238,8 +244,95 @@ void MenuBarHost::CloseOpen()
     }
 }
 
+bool MenuBarHost::WatchesKeys() const
+{
+    return isVisible() && QApplication::activeWindow() == m_window && !QApplication::activePopupWidget() &&
+           !QApplication::activeModalWidget();
+}
+
+void MenuBarHost::Select(int index)
+{
+    Unselect();
+    QToolButton* button = Button(index);
+    if (!button || !WatchesKeys()) return;
+    m_selected = index;
+    // Drawn hot, as under the pointer.
+    button->setAttribute(Qt::WA_UnderMouse, true);
+    button->update();
+}
+
+void MenuBarHost::Unselect()
+{
+    QToolButton* button = Button(m_selected);
+    m_selected = -1;
+    if (button) LeaveUnlessPointedAt(button);
+}
+
+// In the keyboard mode: Left and Right move along the bar, Down, Up and
+// Enter open the entry, an entry's letter opens that entry, Escape, Alt and
+// F10 leave the mode. Other keys are swallowed.
+bool MenuBarHost::SelectedKey(QKeyEvent* key)
+{
+    switch (key->key()) {
+    case Qt::Key_Left: Select(Neighbour(m_selected, -1)); return true;
+    case Qt::Key_Right: Select(Neighbour(m_selected, 1)); return true;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: Open(m_selected, true); return true;
+    case Qt::Key_Escape:
+    case Qt::Key_F10: Unselect(); return true;
+    case Qt::Key_Alt: return false;  // leaves the mode on its release
+    default: break;
+    }
+    const QString typed = key->text().toUpper();
+    for (std::size_t i = 0; !typed.isEmpty() && i < m_entries.size(); ++i) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(m_entries[i].item->text());
+        if (!mnemonic.isEmpty() && QKeySequence(mnemonic[0].key()).toString() == typed) {
+            Open(static_cast<int>(i), true);
+            return true;
+        }
+    }
+    return true;
+}
+
 bool MenuBarHost::eventFilter(QObject* watched, QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride: {
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() != m_window) break;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Alt) m_altAlone = false;  // Alt+letter is no Alt alone
+        else if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) m_altAlone = true;
+        if (m_selected < 0 || !WatchesKeys() || key->key() == Qt::Key_Alt) break;
+        if (event->type() == QEvent::ShortcutOverride) {
+            // The mode's keys are no shortcuts (F10 and the letters among them).
+            event->accept();
+            return true;
+        }
+        return SelectedKey(key);
+    }
+    case QEvent::KeyRelease: {
+        // Seen at the widget it goes to (the window system's window sees it first).
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Alt || !m_altAlone || !watched->isWidgetType() ||
+            static_cast<QWidget*>(watched)->window() != m_window) {
+            break;
+        }
+        m_altAlone = false;
+        if (m_selected >= 0) Unselect();
+        else if (WatchesKeys()) Select(Neighbour(-1, 1));
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::WindowDeactivate:
+        m_altAlone = false;
+        if (m_selected >= 0) Unselect();
+        break;
+    default:
+        break;
+    }
     if (watched == m_menus) {
         const QEvent::Type type = event->type();
         if (type == QEvent::ActionAdded || type == QEvent::ActionRemoved || type == QEvent::ActionChanged) {
@@ -300,6 +393,14 @@ bool MenuBarHost::MenuKey(QMenu* menu, QKeyEvent* key)
     case Qt::Key_F10:
         CloseOpen();
         return true;
+    case Qt::Key_Escape: {
+        // Escape from an entry's pop-up goes back to the entry, selected.
+        if (menu != m_open) return false;
+        const int index = m_openIndex;
+        CloseOpen();
+        Select(index);
+        return true;
+    }
     default:
         return false;
     }

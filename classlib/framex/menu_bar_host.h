@@ -28,6 +28,9 @@ public:
     // Opens the pop-up of entry index under (or beside) its button; from the
     // keyboard its first item is selected.
     void Open(int index, bool fromKeyboard);
+    // The entry selected from the keyboard with no pop-up open (F10, Alt
+    // alone, Escape from a pop-up), -1 outside that mode.
+    int SelectedIndex() const { return m_selected; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +51,11 @@ private:
     int Neighbour(int index, int step) const;
     QPoint PopupPosition(const QToolButton* button, const QMenu* menu) const;
     bool MenuKey(QMenu* menu, QKeyEvent* key);
+    // The keyboard mode of the bar: an entry highlighted, the keys going to the bar.
+    void Select(int index);
+    void Unselect();
+    bool SelectedKey(QKeyEvent* key);
+    bool WatchesKeys() const;
 
     QMainWindow* m_window;
     QPointer<QMenuBar> m_menus;
@@ -56,6 +64,8 @@ private:
     QPointer<QShortcut> m_firstMenuKey;
     QPointer<QMenu> m_open;
     int m_openIndex = -1;
+    int m_selected = -1;
+    bool m_altAlone = false;  // Alt is down and no other key or button came since
     bool m_flyBy = true;
     bool m_syncPending = false;
 };

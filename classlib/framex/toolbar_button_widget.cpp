@@ -5,6 +5,7 @@
 #include <QStylePainter>
 
 #include "classlib/frame/menu_builder.h"
+#include "classlib/framex/command_images.h"
 #include "classlib/framex/cmfctoolbar.h"
 #include "classlib/framex/cmfctoolbarbutton.h"
 #include "classlib/framex/toolbar_images.h"
@@ -31,6 +32,7 @@ ToolBarButtonWidget::ToolBarButtonWidget(CMFCToolBar* bar, CMFCToolBarButton* bu
     AfxAddMenuItems(menu, menuButton->GetMenuItems(), {[target](UINT id) {
                         if (CWnd* wnd = target()) wnd->PostMessage(WM_COMMAND, id);
                     }, {}});
+    AfxSetMenuImages(menu);
     QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, target] {
         if (CWnd* wnd = target()) AfxUpdateMenuItems(menu, wnd, TRUE);
     });

@@ -13,7 +13,12 @@ namespace {
 
 class MouseViewWidget : public ViewWidget {
 public:
-    MouseViewWidget(CView* view, QWidget* parent) : ViewWidget(view, parent), m_view(view) {}
+    MouseViewWidget(CView* view, QWidget* parent) : ViewWidget(view, parent), m_view(view)
+    {
+        // The view of the active document window has the keyboard focus, so
+        // that the context-menu key and Shift+F10 reach it.
+        setFocusPolicy(Qt::StrongFocus);
+    }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override

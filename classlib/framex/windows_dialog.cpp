@@ -14,13 +14,17 @@
 
 namespace {
 
+// The windows, the active one selected.
 void FillList(QListWidget* list, const CMDIFrameWnd* frame)
 {
     list->clear();
+    const CMDIChildWnd* active = frame->MDIGetActive();
+    int current = 0;
     for (const CMDIChildWnd* child : frame->MDIChildren()) {
+        if (child == active) current = list->count();
         list->addItem(QString::fromStdString(child->GetWindowText()));
     }
-    list->setCurrentRow(0);
+    list->setCurrentRow(current);
 }
 
 }  // namespace
@@ -51,6 +55,8 @@ void AfxShowWindowsDialog(CMDIFrameWnd* frame)
         if (row >= 0 && row < static_cast<int>(children.size())) frame->MDIActivate(children[static_cast<std::size_t>(row)]);
         dialog.accept();
     });
+    // A double click (or Enter) on a window activates it, as the button does.
+    QObject::connect(list, &QListWidget::itemActivated, activate, &QPushButton::click);
     QObject::connect(close, &QPushButton::clicked, &dialog, [&] {
         const std::vector<CMDIChildWnd*> children = frame->MDIChildren();
         const int row = list->currentRow();

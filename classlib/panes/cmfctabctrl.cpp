@@ -72,11 +72,12 @@ private:
     int m_pressTab = -1;
 };
 
-// The caption of a detached tab's window: dragging it moves the window.
+// The caption of a detached tab's window: dragging it moves the window, a
+// double click puts the tab back where it was.
 class DetachedCaption : public QLabel {
 public:
-    DetachedCaption(const QString& text, QWidget* parent, DropHandler dropped)
-        : QLabel(text, parent), m_dropped(std::move(dropped))
+    DetachedCaption(const QString& text, QWidget* parent, DropHandler dropped, std::function<void(QWidget*)> putBack)
+        : QLabel(text, parent), m_dropped(std::move(dropped)), m_putBack(std::move(putBack))
     {
         setObjectName(QStringLiteral("detached_tab_caption"));
         setAutoFillBackground(true);
@@ -100,9 +101,14 @@ protected:
         m_grab.reset();
         m_dropped(window(), event->globalPosition().toPoint());
     }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton) m_putBack(window());
+    }
 
 private:
     DropHandler m_dropped;
+    std::function<void(QWidget*)> m_putBack;
     std::optional<QPoint> m_grab;
 };
 
@@ -113,11 +119,13 @@ struct CMFCTabCtrl::Impl {
     struct DetachedTab {
         Tab tab;
         QWidget* window;
+        int index;  // where it was in the row
     };
     std::vector<DetachedTab> detached;
 
     static QWidget* Detach(CMFCTabCtrl& self, int iTab, CPoint ptScreen);
     static void Reattach(CMFCTabCtrl& self, QWidget* window, CPoint ptScreen);
+    static void PutBack(CMFCTabCtrl& self, QWidget* window, int index);
 };
 
 CMFCTabCtrl::CMFCTabCtrl() : m_impl(std::make_unique<Impl>()) {}
@@ -180,16 +188,17 @@ QWidget* CMFCTabCtrl::Impl::Detach(CMFCTabCtrl& self, int iTab, CPoint ptScreen)
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
-    layout->addWidget(new DetachedCaption(QString::fromStdString(tab.label), window, [&self](QWidget* w, QPoint at) {
-        Reattach(self, w, CPoint(at.x(), at.y()));
-    }));
+    layout->addWidget(new DetachedCaption(
+        QString::fromStdString(tab.label), window,
+        [&self](QWidget* w, QPoint at) { Reattach(self, w, CPoint(at.x(), at.y())); },
+        [&self, iTab](QWidget* w) { PutBack(self, w, iTab); }));
     layout->addWidget(page, 1);
     layout->addWidget(new QSizeGrip(window), 0, Qt::AlignRight | Qt::AlignBottom);
     page->show();
     window->resize(std::max(size.width(), 200), std::max(size.height(), 100) + 40);
     window->move(ptScreen.x, ptScreen.y);
     window->show();
-    self.m_impl->detached.push_back({tab, window});
+    self.m_impl->detached.push_back({tab, window, iTab});
     return window;
 }
 
@@ -205,11 +214,20 @@ void CMFCTabCtrl::Impl::Reattach(CMFCTabCtrl& self, QWidget* window, CPoint ptSc
     const QRect area = tabs->count() > 0 ? QRect(0, bar->geometry().top(), tabs->width(), bar->height()) : tabs->rect();
     if (!area.contains(at)) return;
 
+    const int index = bar->tabAt(bar->mapFrom(tabs, at));
+    PutBack(self, window, index < 0 ? tabs->count() : index);
+}
+
+void CMFCTabCtrl::Impl::PutBack(CMFCTabCtrl& self, QWidget* window, int index)
+{
+    auto* tabs = static_cast<QTabWidget*>(WidgetOf(self));
+    const auto it = std::find_if(self.m_impl->detached.begin(), self.m_impl->detached.end(),
+                                 [window](const DetachedTab& d) { return d.window == window; });
+    if (!tabs || it == self.m_impl->detached.end()) return;
     const Tab tab = it->tab;
     self.m_impl->detached.erase(it);
     QWidget* page = WidgetOf(tab.wnd);
-    int index = bar->tabAt(bar->mapFrom(tabs, at));
-    if (index < 0) index = tabs->count();
+    index = std::clamp(index, 0, static_cast<int>(self.m_tabs.size()));
     if (page) {
         tabs->insertTab(index, page, QString::fromStdString(tab.label));
         self.m_tabs.insert(self.m_tabs.begin() + index, tab);

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QResizeEvent>
 #include <QPainter>
 #include <QSpinBox>
 #include <QToolButton>
@@ -27,23 +26,33 @@ namespace {
 // dragged with the mouse (the header is usually hidden).
 class GridTree : public QTreeWidget {
 public:
-    explicit GridTree(QWidget* parent) : QTreeWidget(parent) { viewport()->setMouseTracking(true); }
+    explicit GridTree(QWidget* parent) : QTreeWidget(parent)
+    {
+        viewport()->setMouseTracking(true);
+        // The two columns always share the width: the grid never scrolls sideways.
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        header()->setStretchLastSection(false);
+    }
 
     // Until the user drags the divider, the name column shows every name of the
-    // rows shown, as far as it leaves the values a third of the width.
+    // rows shown, as far as it leaves the values a third of the width. The
+    // value column takes the rest.
     void FitNameColumn()
     {
-        if (m_dividerDragged) return;
-        const int names = sizeHintForColumn(0) + 8;
-        const int room = viewport()->width() * 2 / 3;
-        header()->resizeSection(0, room > 0 ? std::min(names, room) : names);
+        if (!m_dividerDragged) {
+            const int names = sizeHintForColumn(0) + 8;
+            const int room = viewport()->width() * 2 / 3;
+            header()->resizeSection(0, room > 0 ? std::min(names, room) : names);
+        }
+        FitValueColumn();
     }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override
+    bool viewportEvent(QEvent* event) override
     {
-        QTreeWidget::resizeEvent(event);
-        FitNameColumn();
+        // The viewport also changes width when the vertical scroll bar comes or goes.
+        if (event->type() == QEvent::Resize) FitNameColumn();
+        return QTreeWidget::viewportEvent(event);
     }
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -61,6 +70,7 @@ protected:
             const int width = std::clamp(pos.x() + horizontalOffset(), kMinColumn,
                                          std::max(kMinColumn, viewport()->width() - kMinColumn));
             header()->resizeSection(0, width);
+            FitValueColumn();
             m_dividerDragged = true;
             return;
         }
@@ -78,6 +88,11 @@ protected:
     }
 
 private:
+    void FitValueColumn()
+    {
+        header()->resizeSection(1, std::max(header()->minimumSectionSize(), viewport()->width() - header()->sectionSize(0)));
+    }
+
     bool OnDivider(QPoint pos) const
     {
         const int divider = header()->sectionSize(0) - horizontalOffset();
@@ -226,6 +241,11 @@ BOOL CMFCPropertyGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParent
     tree->setHeaderLabels({QString::fromStdString(m_strLeftColumn), QString::fromStdString(m_strRightColumn)});
     auto* description = new QLabel(box);
     description->setWordWrap(true);
+    description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    description->setMargin(3);
+    // Room for the name and two lines even while nothing is selected, so that
+    // the rows above do not jump when a selection comes or goes.
+    description->setMinimumHeight(3 * description->fontMetrics().lineSpacing() + 2 * description->margin());
     description->setVisible(false);
     layout->addWidget(tree, 1);
     layout->addWidget(description);
@@ -358,12 +378,21 @@ void CMFCPropertyGridCtrl::Rebuild()
         }
     }
     tree->clear();
+    // Every row is as high as the tallest value editor, so rows with and
+    // without an editor line up evenly.
+    int rowHeight = 0;
+    {
+        QComboBox combo(tree);
+        QSpinBox spin(tree);
+        rowHeight = std::max(combo.sizeHint().height(), spin.sizeHint().height());
+    }
     QTreeWidgetItem* currentItem = nullptr;
     const std::function<void(CMFCPropertyGridProperty*, QTreeWidgetItem*)> add = [&](CMFCPropertyGridProperty* prop,
                                                                                      QTreeWidgetItem* parent) {
         auto* item = new QTreeWidgetItem({QString::fromStdString(prop->GetName()),
                                           QString::fromStdString(prop->FormatProperty())});
         item->setData(0, kPropertyRole, QVariant::fromValue<void*>(prop));
+        item->setSizeHint(1, QSize(0, rowHeight));
         if (parent) parent->addChild(item);
         else tree->addTopLevelItem(item);
         if (prop == current) currentItem = item;

@@ -87,7 +87,8 @@ void CMFCPropertyGridFontProperty::OnClickButton(CPoint)
     m_lf.italic = font.italic() ? 1 : 0;
     m_lf.underline = font.underline() ? 1 : 0;
     m_lf.strikeOut = font.strikeOut() ? 1 : 0;
-    m_lf.faceName = font.family().toStdString();
+    // The face stays as named while the user keeps the installed font it maps to.
+    if (font.family() != initial.family()) m_lf.faceName = font.family().toStdString();
     SetModifiedState(!(m_lf == m_lfOrig));
 }
 

@@ -288,6 +288,21 @@ TEST_F(OutputPaneTest, TabDraggedOutFloatsAndComesBackWhenDroppedOnTheTabs)
     EXPECT_TRUE(tabs.IsTabDetachable(0));
     EXPECT_EQ(tabs.GetActiveTab(), 0);
     EXPECT_EQ(debugPage->window(), tabWidget->window());
+
+    // A double click on the caption of a detached tab puts it back where it was.
+    const QPoint onSearch = bar->tabRect(2).center();
+    Drag(bar, {onSearch, onSearch + QPoint(0, -40), onSearch + QPoint(30, -150), onSearch + QPoint(30, -150)});
+    ASSERT_EQ(tabs.GetTabsNum(), 2);
+    QWidget* searchWindow = WidgetOf(pane.GetFindList())->window();
+    caption = searchWindow->findChild<QLabel*>(QStringLiteral("detached_tab_caption"));
+    ASSERT_NE(caption, nullptr);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(grab), QPointF(caption->mapToGlobal(grab)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(caption, &twice);
+    ProcessEvents();
+    EXPECT_EQ(TabLabels(tabs), (std::vector<std::string>{"デバッグ", "ビルド", "検索"}));
+    EXPECT_EQ(tabs.GetActiveTab(), 2);
+    EXPECT_EQ(WidgetOf(pane.GetFindList())->window(), tabWidget->window());
 }
 
 TEST_F(OutputPaneTest, TabThatIsNotDetachableStaysInTheControl)

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -382,14 +383,28 @@ TEST_F(PropertiesPaneTest, FontDialogSetsTheFontShownAsFaceAndSize)
         weight = dialog.currentFont().weight();
         dialog.accept();
     }));
-    EXPECT_EQ(font.GetLogFont().faceName, family.toStdString());
+    // The installed font that the face maps to kept: the face keeps its name.
+    EXPECT_EQ(font.GetLogFont().faceName, "ＭＳ Ｐゴシック");
     EXPECT_EQ(font.GetLogFont().height, -16);
     EXPECT_EQ(font.GetLogFont().weight, weight);
     EXPECT_EQ(font.GetLogFont().underline, 1);
     EXPECT_TRUE(font.IsModified());
-    const CMFCPropertyGridCtrl::ShownRow row = pane.GetGrid().GetShownRows()[8];
-    EXPECT_EQ(row.value, family.toStdString() + ", 12");
+    CMFCPropertyGridCtrl::ShownRow row = pane.GetGrid().GetShownRows()[8];
+    EXPECT_EQ(row.value, "ＭＳ Ｐゴシック, 12");
     EXPECT_TRUE(row.bold);
+
+    // Another family chosen: the face is that family.
+    ASSERT_TRUE(WithModal<QFontDialog>([&] { font.OnClickButton(CPoint()); }, [&](QFontDialog& dialog) {
+        QFont chosen = dialog.currentFont();
+        chosen.setFamily(chosen.family() == QStringLiteral("DejaVu Serif") ? QStringLiteral("DejaVu Sans")
+                                                                             : QStringLiteral("DejaVu Serif"));
+        dialog.setCurrentFont(chosen);
+        family = dialog.currentFont().family();
+        dialog.accept();
+    }));
+    EXPECT_EQ(font.GetLogFont().faceName, family.toStdString());
+    row = pane.GetGrid().GetShownRows()[8];
+    EXPECT_EQ(row.value, family.toStdString() + ", 12");
 
     // Cancelling leaves the font as it is.
     const LOGFONT before = font.GetLogFont();
@@ -594,3 +609,33 @@ TEST_F(PropertiesPaneTest, DisabledPropertyIsDrawnInTheDisabledColours)
 }
 
 }  // namespace
+TEST_F(PropertiesPaneTest, ValueColumnEndsAtTheGridsRightEdge)
+{
+    CMFCPropertyGridCtrl& grid = pane.GetGrid();
+    auto* tree = WidgetOf(grid)->findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    // Narrow and wide, and short enough for the vertical scroll bar once all is expanded.
+    for (const QSize size : {QSize(200, 500), QSize(420, 500), QSize(200, 160)}) {
+        ClientWidgetOf(pane)->setFixedSize(size);
+        if (size.height() < 200) pane.SendMessage(WM_COMMAND, 154);
+        ProcessEvents();
+        const int width = tree->viewport()->width();
+        EXPECT_EQ(tree->header()->sectionSize(0) + tree->header()->sectionSize(1), width) << size.width();
+        EXPECT_FALSE(tree->horizontalScrollBar()->isVisible()) << size.width();
+    }
+}
+
+TEST_F(PropertiesPaneTest, RowsWithAndWithoutEditorsAreEquallyHigh)
+{
+    auto* tree = WidgetOf(pane.GetGrid())->findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    pane.SendMessage(WM_COMMAND, 154);
+    ProcessEvents();
+    const int height = tree->visualItemRect(tree->topLevelItem(0)).height();
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        EXPECT_EQ(tree->visualItemRect(*it).height(), height) << (*it)->text(0).toStdString();
+        if (QWidget* editor = tree->itemWidget(*it, 1)) {
+            EXPECT_LE(editor->sizeHint().height(), height);
+        }
+    }
+}

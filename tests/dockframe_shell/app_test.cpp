@@ -1,4 +1,5 @@
 // The application object's context menus.
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "classlib/core/ids.h"
@@ -40,6 +41,21 @@ TEST_F(AppTest, RightClickInTheViewShowsTheEditMenuAtTheMouse)
     menu->close();
     Settle();
     EXPECT_EQ(Frame().MDIChildren().size(), 1u);
+}
+
+TEST_F(AppTest, TheActiveViewHasTheFocusAndTheMenuKeyOpensTheEditMenuThere)
+{
+    Command(ID_FILE_NEW);
+    Settle();
+    QWidget* view = WidgetOf(ActiveView());
+    EXPECT_EQ(QApplication::focusWidget(), view);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(QApplication::focusWidget(), &key);
+    QMenu* menu = ContextMenuManagerInternal::LastMenu(*App().GetContextMenuManager());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->pos(), view->mapToGlobal(QPoint(0, 0)));
+    menu->close();
 }
 
 }  // namespace

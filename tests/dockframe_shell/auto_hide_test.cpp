@@ -189,4 +189,18 @@ TEST_F(AutoHideTest, PaneListShowsAndHidesAnAutoHiddenPaneByItsTab)
     EXPECT_TRUE(Dock(output)->isHidden());
 }
 
+TEST_F(AutoHideTest, PinnedBackTheSideBarGoesAndThePaneTakesItsPlaceAgain)
+{
+    for (const Side& side : kSides) {
+        CDockablePane& pane = side.pane(Frame());
+        QTest::mouseClick(Dock(pane)->Caption()->PinButton(), Qt::LeftButton);
+        Settle();
+        ASSERT_TRUE(OnBar(pane, side.area)) << side.caption;
+        pane.SetAutoHideMode(FALSE);
+        Settle();
+        EXPECT_FALSE(Manager().BarAt(side.area)->isVisible()) << side.caption;
+        EXPECT_FALSE(Dock(pane)->isHidden()) << side.caption;
+    }
+}
+
 }  // namespace

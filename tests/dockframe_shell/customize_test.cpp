@@ -224,6 +224,10 @@ TEST_F(CustomizeTest, TheToolBarsAndImagePagesMakeRenameImageResetAndDeleteBars)
     ASSERT_NE(dialog, nullptr);
     auto* bars = dialog->findChild<QListWidget*>("toolbars");
     auto button = [dialog](const char* name) { return dialog->findChild<QPushButton*>(name); };
+    // The page opens on its first bar, the standard one, which can be reset.
+    ASSERT_EQ(bars->count(), 1);
+    EXPECT_EQ(bars->currentRow(), 0);
+    EXPECT_TRUE(button("reset_toolbar")->isEnabled());
     bars->setCurrentRow(bars->count() - 1);  // the standard bar
     EXPECT_FALSE(button("rename_toolbar")->isEnabled());
     EXPECT_FALSE(button("delete_toolbar")->isEnabled());

@@ -90,8 +90,13 @@ TEST_F(MenuBarTest, KeysAndThePointerOpenThePopupsWhoseItemsSendTheirCommands)
     const std::vector<std::string> titles = MenuBarTexts();
     ASSERT_EQ(titles.size(), 5u);
 
-    // F10: the first menu with its first item; Left and Right go round the bar.
+    // F10 selects the first entry; Down opens it with its first item;
+    // Left and Right go round the bar.
     Key(nullptr, Qt::Key_F10);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_EQ(Bar().SelectedIndex(), 0);
+    Key(nullptr, Qt::Key_Down);
+    EXPECT_EQ(Bar().SelectedIndex(), -1);
     EXPECT_EQ(Popup(), Menu(titles[0]));
     EXPECT_EQ(Active(Popup()), "新規作成(&N)\tCtrl+N");
     for (const auto& [key, index] : std::vector<std::pair<Qt::Key, int>>{
@@ -100,9 +105,24 @@ TEST_F(MenuBarTest, KeysAndThePointerOpenThePopupsWhoseItemsSendTheirCommands)
         EXPECT_EQ(Popup(), Menu(titles[static_cast<std::size_t>(index)])) << index;
         EXPECT_TRUE(Bar().Button(index)->isDown()) << index;
     }
+    // Escape goes back to the entry, selected; a second one leaves the bar.
     Key(Popup(), Qt::Key_Escape);
     EXPECT_EQ(Popup(), nullptr);
     EXPECT_FALSE(Bar().Button(0)->isDown());
+    EXPECT_EQ(Bar().SelectedIndex(), 0);
+    Key(nullptr, Qt::Key_Escape);
+    EXPECT_EQ(Bar().SelectedIndex(), -1);
+    // Alt alone selects the first entry too; Right, then an entry's letter opens that entry.
+    Key(nullptr, Qt::Key_Alt);
+    EXPECT_EQ(Bar().SelectedIndex(), 0);
+    Key(nullptr, Qt::Key_Right);
+    EXPECT_EQ(Bar().SelectedIndex(), 1);
+    Key(nullptr, Qt::Key_H);
+    EXPECT_EQ(Popup(), Menu(titles[4]));
+    Key(Popup(), Qt::Key_Escape);
+    Key(nullptr, Qt::Key_Alt);
+    EXPECT_EQ(Bar().SelectedIndex(), -1);
+    EXPECT_EQ(Popup(), nullptr);
 
     // A press opens an entry's menu; pointing at another entry opens that one instead.
     QTest::mousePress(Bar().Button(2), Qt::LeftButton);

@@ -1,7 +1,12 @@
 // The panes' own tool bars in the running frame: the idle pass reaches them.
+#include <QMenu>
+#include <QToolButton>
 #include <set>
 
+#include "classlib/frame/menu_builder.h"
+#include "classlib/framex/command_images.h"
 #include "classlib/framex/command_manager.h"
+#include "classlib/panes/pane_messages.h"
 #include "dock_fixture.h"
 
 namespace {
@@ -38,6 +43,37 @@ TEST_F(PaneBarsTest, SortButtonShowsTheMenuImageOfEachSortCommand)
         images.insert(image);
     }
     EXPECT_EQ(images.size(), 4u);
+}
+
+// The pop-ups show each command's image as the menu bar's menus do: the
+// class view's context menu, the sort button's drop-down and the view's edit menu.
+TEST_F(PaneBarsTest, PopUpMenusShowTheImagesOfTheirCommands)
+{
+    const auto expectImages = [](const QMenu* menu, std::vector<UINT> ids) {
+        ASSERT_NE(menu, nullptr);
+        std::vector<UINT> shown;
+        for (const QAction* item : menu->actions()) {
+            const UINT id = AfxActionCommand(item);
+            EXPECT_EQ(item->icon().isNull(), AfxGetCommandImage(id).isNull()) << id;
+            if (!item->icon().isNull()) shown.push_back(id);
+        }
+        EXPECT_EQ(shown, ids);
+    };
+    CClassView& pane = Frame().ClassView();
+    pane.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(&pane.GetTree()), MakePointParam(-1, -1));
+    expectImages(qobject_cast<QMenu*>(QApplication::activePopupWidget()), {146, 147, 148, 145});
+    QApplication::activePopupWidget()->close();
+
+    QMenu* dropDown = nullptr;
+    for (const QToolButton* button : WidgetOf(pane.GetToolBar())->findChildren<QToolButton*>()) {
+        if (button->menu()) dropDown = button->menu();
+    }
+    expectImages(dropDown, {146, 147, 148, 145});
+
+    ActiveView()->SendMessage(WM_CONTEXTMENU, 0, MakePointParam(-1, -1));
+    expectImages(qobject_cast<QMenu*>(QApplication::activePopupWidget()), {57635, 57634, 57637});
+    QApplication::activePopupWidget()->close();
+    Settle();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolButton>
 
 #include "classlib/app/cwinapp_internal.h"
@@ -66,12 +67,22 @@ TEST_F(PreviewTest, PreviewTakesTheWindowAboveTheStatusBarAndClosingRestoresTheF
     for (const char* off : {"次ページ(&N)", "前ページ(&V)", "2 ページ(&T)", "縮小(&O)"}) {
         EXPECT_FALSE(Button(off)->isEnabled()) << off;
     }
+    // Each step in shows the page larger, the last at its actual size at least.
+    const qreal whole = Pages()->zoomFactor();
     Button("拡大(&I)")->click();
     EXPECT_TRUE(Button("縮小(&O)")->isEnabled());
+    const qreal middle = Pages()->zoomFactor();
+    EXPECT_GT(middle, whole);
     Button("拡大(&I)")->click();
     EXPECT_FALSE(Button("拡大(&I)")->isEnabled());
+    EXPECT_GT(Pages()->zoomFactor(), middle);
+    EXPECT_GE(Pages()->zoomFactor(), 1.0);
+    Button("縮小(&O)")->click();
+    Button("縮小(&O)")->click();
+    EXPECT_EQ(Pages()->zoomFactor(), whole);
 
-    Button("閉じる(&C)")->click();
+    // Escape closes it, as the Close button does.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     Settle();
     EXPECT_FALSE(Frame().IsInPrintPreview());
     EXPECT_EQ(Pages(), nullptr);

@@ -1,6 +1,11 @@
 // Start-up, titles, menus of the docking-frame programs.
+#include <QDialog>
+#include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include "classlib/core/ids.h"
@@ -152,6 +157,53 @@ TEST_F(WindowTest, FileNewOpensAnotherDocumentWindow)
     ASSERT_EQ(Frame().MDIChildren().size(), 2u);
     const std::string second = Expected().docTitle.substr(0, Expected().docTitle.size() - 1) + "2";
     EXPECT_EQ(Frame().GetWindowText(), second + " - " + Expected().name);
+}
+
+TEST_F(WindowTest, WindowsDialogStartsOnTheActiveWindowAndADoubleClickActivates)
+{
+    Command(ID_FILE_NEW);
+    Command(ID_FILE_NEW);
+    Settle();
+    const std::vector<CMDIChildWnd*> children = Frame().MDIChildren();
+    ASSERT_EQ(children.size(), 3u);
+    ASSERT_EQ(Frame().MDIGetActive(), children[2]);
+    int selected = -1;
+    bool closed = false;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* list = dialog ? dialog->findChild<QListWidget*>() : nullptr;
+        if (!list || selected >= 0) return;
+        selected = list->currentRow();
+        list->setCurrentRow(0);  // as the double click's press does
+        emit list->itemActivated(list->item(0));
+        closed = !dialog->isVisible();
+        if (!closed) dialog->reject();
+    });
+    driver.start(0);
+    Command(131);
+    Settle();
+    EXPECT_EQ(selected, 2);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Frame().MDIGetActive(), children[0]);
+}
+
+TEST_F(WindowTest, ClosingTheActiveDocumentLeavesTheNextOneFillingTheTabbedArea)
+{
+    Command(ID_FILE_NEW);
+    Command(ID_FILE_NEW);
+    Settle();
+    auto* area = static_cast<QMdiArea*>(WidgetOf(Frame().GetMDIClient()));
+    ASSERT_EQ(area->viewMode(), QMdiArea::TabbedView);
+    // Closed by the command and by the window's own close key.
+    Command(ID_FILE_CLOSE);
+    Settle();
+    ASSERT_EQ(Frame().MDIChildren().size(), 2u);
+    EXPECT_TRUE(area->activeSubWindow()->isMaximized());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    Settle();
+    ASSERT_EQ(Frame().MDIChildren().size(), 1u);
+    EXPECT_TRUE(area->activeSubWindow()->isMaximized());
 }
 
 }  // namespace
