@@ -26,7 +26,7 @@ TEST_F(DocumentTest, SaveWritesAnEmptyFileAndNamesTheDocumentAfterIt)
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path)));
     EXPECT_EQ(QFileInfo(QString::fromStdString(path)).size(), 0);
     EXPECT_EQ(ActiveDocument()->GetTitle(), "filter.dat");
-    EXPECT_EQ(Frame().GetWindowText(), "filter.dat - " + Expected().name);
+    EXPECT_EQ(Frame().GetWindowText(), Expected().name + " - filter.dat");
 
     // File Save of a named document writes it again without asking.
     QFile::resize(QString::fromStdString(path), 5);

@@ -54,7 +54,7 @@ TEST_F(ProgramTable, RunTimeClassesOfTheShell)
 TEST_F(ProgramTable, TitlesNameDocumentAndProgram)
 {
     const std::string doc = Expected().docTitle;
-    EXPECT_EQ(Frame().GetWindowText(), doc + " - " + Expected().name);
+    EXPECT_EQ(Frame().GetWindowText(), Expected().name + " - " + doc);
     EXPECT_EQ(Frame().MDIGetActive()->GetWindowText(), doc);
 
     Command(ID_WINDOW_NEW);
