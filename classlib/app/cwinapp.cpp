@@ -13,6 +13,7 @@
 #include "classlib/wnd/message_box.h"
 #include "classlib/wnd/modal_loop.h"
 #include "classlib/core/ids.h"
+#include "classlib/dialogs/cdialog.h"
 #include "classlib/docview/cdoctemplate.h"
 #include "classlib/docview/cdocument.h"
 #include "classlib/frame/cframewnd.h"
@@ -75,11 +76,16 @@ const char* AfxGetAppName()
 CWinApp::CWinApp(const char* lpszAppName) : m_pszAppName(lpszAppName ? lpszAppName : "")
 {
     g_app = this;
+    // A dialog made without a parent window belongs to the main window.
+    AfxSetDialogOwnerProvider(&AfxGetMainWnd);
 }
 
 CWinApp::~CWinApp()
 {
-    if (g_app == this) g_app = nullptr;
+    if (g_app == this) {
+        g_app = nullptr;
+        AfxSetDialogOwnerProvider(nullptr);
+    }
 }
 
 BOOL CWinApp::InitApplication()

@@ -128,14 +128,18 @@ TEST_F(ProgramTable, AboutBoxWithAndWithoutADocument)
 {
     for (int round = 0; round < 2; ++round) {
         std::string caption;
-        QMetaObject::invokeMethod(qApp, [&caption] {
+        QWidget* owner = nullptr;
+        QMetaObject::invokeMethod(qApp, [&caption, &owner] {
             if (QWidget* dialog = QApplication::activeModalWidget()) {
                 caption = dialog->windowTitle().toStdString();
+                owner = dialog->parentWidget();
                 dialog->close();
             }
         }, Qt::QueuedConnection);
         Command(ID_APP_ABOUT);
         EXPECT_EQ(caption, "ﾊﾞｰｼﾞｮﾝ情報(" + Expected().name + ")");
+        // Without a parent of its own a dialog belongs to the main window (centred on it).
+        EXPECT_EQ(owner, WidgetOf(&Frame()));
         Command(ID_FILE_CLOSE);
         Settle();
     }
