@@ -86,6 +86,21 @@ TEST_F(DocumentTest, RecentFilesFillTheFileMenuAndTheSettingsFile)
     EXPECT_EQ(ActiveDocument()->GetTitle(), "d.dat");
 }
 
+TEST_F(DocumentTest, FileDialogsBelongToTheMainWindow)
+{
+    for (const UINT command : {ID_FILE_SAVE_AS, ID_FILE_OPEN}) {
+        QWidget* owner = nullptr;
+        QMetaObject::invokeMethod(qApp, [&owner] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                owner = dialog->parentWidget();
+                dialog->close();
+            }
+        }, Qt::QueuedConnection);
+        Command(command);
+        EXPECT_EQ(owner, WidgetOf(&Frame())) << command;
+    }
+}
+
 TEST_F(DocumentTest, AMissingRecentFileLeavesTheList)
 {
     QTemporaryDir dir;
