@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -374,6 +376,32 @@ TEST_F(DialogTest, HandlerMovesTheBarAndAPositionOutsideTheRangeShowsAtTheNearer
         cbar->GetScrollRange(&minPos, &maxPos);
         EXPECT_EQ(minPos, 2);
         EXPECT_EQ(maxPos, 148);
+        Click(2);
+    });
+}
+
+TEST_F(DialogTest, ScrollBarThumbIsASquareThatShowsThePosition)
+{
+    RunModal(dlg, [&] {
+        auto* bar = Widget<QScrollBar>(60);
+        CScrollBar* cbar = static_cast<CScrollBar*>(dlg.GetDlgItem(60));
+        cbar->SetScrollRange(0, 1280);
+        const auto thumb = [bar] {
+            QStyleOptionSlider option;
+            option.initFrom(bar);
+            option.orientation = Qt::Horizontal;
+            option.minimum = bar->minimum();
+            option.maximum = bar->maximum();
+            option.sliderPosition = option.sliderValue = bar->value();
+            option.pageStep = bar->pageStep();
+            option.singleStep = bar->singleStep();
+            return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        };
+        cbar->SetScrollPos(0);
+        const QRect left = thumb();
+        EXPECT_EQ(left.width(), bar->height());
+        cbar->SetScrollPos(1280);
+        EXPECT_GE(thumb().left() - left.left(), bar->width() / 4);
         Click(2);
     });
 }
