@@ -108,6 +108,17 @@ void CMDIFrameWnd::OnChildActivated()
     OnUpdateFrameTitle(TRUE);
 }
 
+void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
+{
+    CMDIChildWnd* child = MDIGetActive();
+    auto* sub = child ? dynamic_cast<QMdiSubWindow*>(WidgetOf(child)) : nullptr;
+    if (sub && sub->isMaximized()) {
+        SetWindowText(m_strTitle);  // the MDI area adds " - [child title]"
+        return;
+    }
+    CFrameWnd::OnUpdateFrameTitle(bAddToTitle);
+}
+
 void CMDIFrameWnd::OnWindowNew()
 {
     CMDIChildWnd* active = MDIGetActive();

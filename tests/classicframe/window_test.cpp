@@ -60,6 +60,22 @@ TEST_F(WindowTest, WindowMenuListsTheOpenWindowsAndArrangesThem)
     EXPECT_NE(subs[0]->pos(), subs[1]->pos());
 }
 
+TEST_F(WindowTest, AMaximisedDocumentWindowIsNamedOnceInTheTitle)
+{
+    const std::string name = Expected().name;
+    const std::string doc = Expected().docTitle;
+    auto* sub = static_cast<QMdiSubWindow*>(WidgetOf(Frame().MDIGetActive()));
+    sub->showMaximized();
+    Settle();
+    EXPECT_EQ(Window().windowTitle().toStdString(), name + " - [" + doc + "]");
+    Command(ID_WINDOW_NEW);
+    Settle();
+    EXPECT_EQ(Window().windowTitle().toStdString(), name + " - [" + doc + ":2]");
+    static_cast<QMdiSubWindow*>(WidgetOf(Frame().MDIGetActive()))->showNormal();
+    Settle();
+    EXPECT_EQ(Window().windowTitle().toStdString(), name + " - " + doc);
+}
+
 TEST_F(WindowTest, AcceleratorsSendTheirCommandsWhenEnabled)
 {
     std::map<std::string, QShortcut*> shortcuts;
