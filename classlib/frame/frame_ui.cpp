@@ -20,6 +20,17 @@ namespace {
 
 constexpr char kListProperty[] = "afx_generated";  // recent-file and window-list entries
 
+// A file name or title as menu text: its ampersands are shown, not taken as access keys.
+std::string MenuLiteral(const std::string& text)
+{
+    std::string literal;
+    for (char c : text) {
+        if (c == '&') literal += '&';
+        literal += c;
+    }
+    return literal;
+}
+
 QKeySequence KeyOf(const Accelerator& accel)
 {
     QString name = QString::fromStdString(accel.key);
@@ -127,7 +138,7 @@ void FrameUi::UpdateRecentFiles(QMenu* menu)
     placeholder->setVisible(empty);
     if (empty) return;
     for (std::size_t i = 0; i < list->Entries().size(); ++i) {
-        const std::string text = "&" + std::to_string(i + 1) + " " + list->Entries()[i];
+        const std::string text = "&" + std::to_string(i + 1) + " " + MenuLiteral(list->Entries()[i]);
         menu->insertAction(placeholder, ListEntry(ID_FILE_MRU_FIRST + static_cast<UINT>(i), text, menu));
     }
 }
@@ -152,7 +163,7 @@ void FrameUi::UpdateWindowList(QMenu* menu)
     separator->setProperty(kListProperty, true);
     AfxSetActionCommand(separator, AFX_IDM_FIRST_MDICHILD);
     for (std::size_t i = 0; i < children.size(); ++i) {
-        const std::string text = "&" + std::to_string(i + 1) + " " + children[i]->GetWindowText();
+        const std::string text = "&" + std::to_string(i + 1) + " " + MenuLiteral(children[i]->GetWindowText());
         QAction* entry = ListEntry(AFX_IDM_FIRST_MDICHILD + static_cast<UINT>(i), text, menu);
         entry->setCheckable(true);
         entry->setChecked(children[i] == mdiFrame->MDIGetActive());

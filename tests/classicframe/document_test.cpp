@@ -86,6 +86,17 @@ TEST_F(DocumentTest, RecentFilesFillTheFileMenuAndTheSettingsFile)
     EXPECT_EQ(ActiveDocument()->GetTitle(), "d.dat");
 }
 
+TEST_F(DocumentTest, AnAmpersandInAFileNameIsShownNotTakenAsAnAccessKey)
+{
+    QTemporaryDir dir;
+    const std::string path = PathIn(dir, "R&D.dat");
+    ASSERT_TRUE(ActiveDocument()->DoSave(path.c_str()));
+    const std::vector<std::string> fileItems = ItemTexts(OpenMenu("ﾌｧｲﾙ(&F)"));
+    EXPECT_EQ(std::count(fileItems.begin(), fileItems.end(), "&1 " + PathIn(dir, "R&&D.dat")), 1);
+    const std::vector<std::string> windowItems = ItemTexts(OpenMenu("ｳｨﾝﾄﾞｳ(&W)"));
+    EXPECT_EQ(windowItems.back(), "&1 R&&D.dat");
+}
+
 TEST_F(DocumentTest, FileDialogsBelongToTheMainWindow)
 {
     for (const UINT command : {ID_FILE_SAVE_AS, ID_FILE_OPEN}) {
