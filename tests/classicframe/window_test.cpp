@@ -92,6 +92,21 @@ TEST_F(WindowTest, AcceleratorsSendTheirCommandsWhenEnabled)
     emit shortcuts["Ctrl+C"]->activated();  // no handler: nothing happens
     Settle();
     EXPECT_EQ(Frame().MDIChildren().size(), 2u);
+
+    // The MDI area's own keys.
+    const std::vector<CMDIChildWnd*> children = Frame().MDIChildren();
+    ASSERT_EQ(shortcuts.count("Ctrl+F6"), 1u);
+    ASSERT_EQ(shortcuts.count("Ctrl+Shift+F6"), 1u);
+    ASSERT_EQ(shortcuts.count("Ctrl+F4"), 1u);
+    emit shortcuts["Ctrl+F6"]->activated();
+    Settle();
+    EXPECT_EQ(Frame().MDIGetActive(), children[0]);
+    emit shortcuts["Ctrl+Shift+F6"]->activated();
+    Settle();
+    EXPECT_EQ(Frame().MDIGetActive(), children[1]);
+    emit shortcuts["Ctrl+F4"]->activated();
+    Settle();
+    EXPECT_EQ(Frame().MDIChildren(), std::vector<CMDIChildWnd*>{children[0]});
 }
 
 }  // namespace
