@@ -53,6 +53,10 @@ PrintPreviewFrame::PrintPreviewFrame(CFrameWnd* frame, QMainWindow* window, CVie
         if (tip != std::string::npos) closeButton->setToolTip(QString::fromStdString(prompt->substr(tip + 1)));
     }
     layout->addWidget(bar);
+    // Esc leaves the preview as its close button does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &PrintPreviewFrame::OnClosePreview);
 
     m_pages = new QPrintPreviewWidget(info.m_pPrinter, this);
     layout->addWidget(m_pages, 1);
