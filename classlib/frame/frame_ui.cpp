@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QShortcutEvent>
 
 #include "classlib/app/cwinapp.h"
 #include "classlib/core/cmdui_internal.h"
@@ -43,9 +44,35 @@ QKeySequence KeyOf(const Accelerator& accel)
     return QKeySequence::fromString(text + name, QKeySequence::PortableText);
 }
 
+// Several menu-bar entries may share an access key (a program's own pop-up
+// and the File menu, say). The key then opens the first of them every time,
+// not whichever the shortcut map's rotation comes to.
+class SharedAccessKeys : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut || !static_cast<QShortcutEvent*>(event)->isAmbiguous()) return false;
+        auto* bar = qobject_cast<QMenuBar*>(watched);
+        if (!bar) return false;
+        const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
+        for (QAction* action : bar->actions()) {
+            if (action->isVisible() && action->isEnabled() && QKeySequence::mnemonic(action->text()) == key) {
+                bar->setActiveAction(action);
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
-FrameUi::FrameUi(CFrameWnd* frame, QMainWindow* window) : m_frame(frame), m_window(window) {}
+FrameUi::FrameUi(CFrameWnd* frame, QMainWindow* window) : m_frame(frame), m_window(window)
+{
+    window->menuBar()->installEventFilter(new SharedAccessKeys(window->menuBar()));
+}
 
 QAction* FrameUi::ListEntry(UINT id, const std::string& text, QMenu* menu)
 {

@@ -4,8 +4,10 @@
 // itself is tested once, on pendrel.
 #include <QAbstractScrollArea>
 #include <QMenuBar>
+#include <QTest>
 #include <QToolBar>
 #include <array>
+#include <map>
 
 #include "classlib/core/ids.h"
 #include "classlib/gdi/metafile_dc.h"
@@ -122,6 +124,26 @@ TEST_F(ProgramTable, DocumentMenuWhileADocumentIsOpenAndTheShortMenuWithout)
     EXPECT_EQ(ItemTexts(OpenMenu("ﾌｧｲﾙ(&F)")),
               (std::vector<std::string>{"新規作成(&N)\tCtrl+N", "開く(&O)...\tCtrl+O", "-", "ﾌﾟﾘﾝﾀの設定(&R)...", "-",
                                         "最新のﾌｧｲﾙ", "-", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}));
+}
+
+TEST_F(ProgramTable, AnAccessKeyOpensTheFirstMenuThatHasIt)
+{
+    QMenuBar* bar = Window().menuBar();
+    std::map<int, std::vector<QAction*>> byKey;  // Alt+letter -> pop-ups, in menu order
+    for (QAction* action : bar->actions()) {
+        const QKeySequence key = QKeySequence::mnemonic(action->text());
+        if (!key.isEmpty() && action->menu()) byKey[key[0].toCombined()].push_back(action);
+    }
+    for (const auto& [key, entries] : byKey) {
+        // From the closed menu bar the key opens the first pop-up that has it, every time.
+        for (int round = 0; round < 2; ++round) {
+            QTest::keyClick(&Window(), QKeyCombination::fromCombined(key).key(), Qt::AltModifier);
+            Settle();
+            EXPECT_EQ(bar->activeAction(), entries.front()) << entries.front()->text().toStdString();
+            while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+            Settle();
+        }
+    }
 }
 
 TEST_F(ProgramTable, AboutBoxWithAndWithoutADocument)
