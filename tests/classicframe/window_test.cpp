@@ -74,6 +74,13 @@ TEST_F(WindowTest, AMaximisedDocumentWindowIsNamedOnceInTheTitle)
     static_cast<QMdiSubWindow*>(WidgetOf(Frame().MDIGetActive()))->showNormal();
     Settle();
     EXPECT_EQ(Window().windowTitle().toStdString(), name + " - " + doc);
+
+    // Closing maximised windows leaves the program's name alone.
+    static_cast<QMdiSubWindow*>(WidgetOf(Frame().MDIGetActive()))->showMaximized();
+    Command(ID_FILE_CLOSE);
+    Settle();
+    EXPECT_TRUE(Frame().MDIChildren().empty());
+    EXPECT_EQ(Window().windowTitle().toStdString(), name);
 }
 
 TEST_F(WindowTest, AcceleratorsSendTheirCommandsWhenEnabled)
