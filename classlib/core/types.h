@@ -97,6 +97,8 @@ constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
 constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
 constexpr DWORD WS_OVERLAPPEDWINDOW = 0x00CF0000;
 constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
+// A frame whose title puts the document name before the application name.
+constexpr DWORD FWS_PREFIXTITLE = 0x00004000;
 constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
 
 // Window messages that the message maps bind.

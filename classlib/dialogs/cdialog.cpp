@@ -31,14 +31,7 @@ namespace {
 
 using Kind = DialogControl::Kind;
 
-DialogOwnerProvider g_ownerProvider = nullptr;
-
 }  // namespace
-
-void AfxSetDialogOwnerProvider(DialogOwnerProvider provider)
-{
-    g_ownerProvider = provider;
-}
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
 
@@ -49,7 +42,8 @@ int CDialog::DoModal()
     const DialogTemplate* dialogTemplate = AfxGetResourceSet().FindDialog(m_nIDTemplate);
     if (!dialogTemplate) return -1;
 
-    CWnd* owner = m_pParentWnd ? m_pParentWnd : g_ownerProvider ? g_ownerProvider() : nullptr;
+    // Without a parent the main window owns the dialog.
+    CWnd* owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
     // The owner is the parent's top-level window, as on the platform: a child
     // window could be destroyed while the dialog runs.
     QWidget* ownerWidget = owner && WidgetOf(owner) ? WidgetOf(owner)->window() : nullptr;

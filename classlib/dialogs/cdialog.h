@@ -73,8 +73,3 @@ class CDialogEx : public CDialog {
 public:
     explicit CDialogEx(UINT nIDTemplate, CWnd* pParentWnd = nullptr) : CDialog(nIDTemplate, pParentWnd) {}
 };
-
-// Where a dialog without a parent gets its owner. The application framework
-// installs its main window here; without it the dialog has no owner.
-using DialogOwnerProvider = CWnd* (*)();
-void AfxSetDialogOwnerProvider(DialogOwnerProvider provider);

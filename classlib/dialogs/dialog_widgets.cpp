@@ -1,6 +1,9 @@
 #include "classlib/dialogs/dialog_widgets.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,11 +135,32 @@ void SimpleComboWidget::resizeEvent(QResizeEvent*)
     m_list->setGeometry(0, editHeight, width(), height() - editHeight);
 }
 
+namespace {
+
+// The thumb of a bar without a page size is a square box, as on the
+// platform; the style's own minimum would fill most of a short bar's track
+// and hide the position.
+class SquareThumbStyle : public QProxyStyle {
+public:
+    SquareThumbStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_ScrollBarSliderMin && widget) return widget->height();
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+}  // namespace
+
 DialogScrollBar::DialogScrollBar(QWidget* parent, Handler handler)
     : QScrollBar(Qt::Horizontal, parent), m_handler(std::move(handler))
 {
+    auto* style = new SquareThumbStyle;
+    style->setParent(this);
+    setStyle(style);
     setRange(0, 100);
-    setPageStep(10);
+    setPageStep(1);  // no page size: the thumb keeps its minimum length
     QObject::connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) { OnAction(action); });
     QObject::connect(this, &QAbstractSlider::sliderReleased, this,
                      [this] { m_handler(SB_THUMBPOSITION, sliderPosition()); });

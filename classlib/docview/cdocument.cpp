@@ -139,7 +139,8 @@ BOOL CDocument::DoSave(const char* lpszPathName, BOOL bReplace)
 {
     std::string path = lpszPathName ? lpszPathName : "";
     if (path.empty()) {
-        QFileDialog dialog;
+        CWnd* mainWnd = AfxGetMainWnd();
+        QFileDialog dialog(mainWnd ? WidgetOf(mainWnd) : nullptr);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.selectFile(QString::fromStdString(m_strTitle));
         if (AfxRunModalLoop(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return FALSE;

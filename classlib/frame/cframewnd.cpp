@@ -122,6 +122,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     cs.lpszName = m_strTitle.c_str();
     cs.lpCreateParams = pContext;
     if (!PreCreateWindow(cs)) return FALSE;
+    m_frameStyle = static_cast<DWORD>(cs.style);
 
     Attach(CreateFrameWindow(pParentWnd));
     QWidget* widget = WidgetOf(this);
@@ -285,7 +286,8 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
 {
     CDocument* doc = GetActiveDocument();
     if (bAddToTitle && doc) {
-        SetWindowText(doc->GetTitle() + " - " + m_strTitle);
+        SetWindowText(m_frameStyle & FWS_PREFIXTITLE ? doc->GetTitle() + " - " + m_strTitle
+                                                     : m_strTitle + " - " + doc->GetTitle());
     } else {
         SetWindowText(m_strTitle);
     }

@@ -104,6 +104,7 @@ private:
 
     UINT m_nIDHelp = 0;
     UINT m_nIDMenu = 0;
+    DWORD m_frameStyle = 0;  // the style the window was created with
     DWORD m_dwDockStyle = 0;
     std::unique_ptr<FrameUi> m_ui;
     CView* m_pViewActive = nullptr;

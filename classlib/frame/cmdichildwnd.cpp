@@ -22,6 +22,9 @@ HWND CMDIChildWnd::CreateFrameWindow(CWnd* pParentWnd)
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     if (auto* area = m_pMDIFrame ? dynamic_cast<QMdiArea*>(WidgetOf(m_pMDIFrame->GetMDIClient())) : nullptr) {
         area->addSubWindow(sub);
+        QObject::connect(sub, &QMdiSubWindow::windowStateChanged, sub, [this] {
+            if (m_pMDIFrame) m_pMDIFrame->OnUpdateFrameTitle(TRUE);
+        });
     }
     return HwndOf(sub);
 }

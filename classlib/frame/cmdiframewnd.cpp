@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QShortcut>
 
 #include "classlib/core/ids.h"
 #include "classlib/frame/cdoctemplate.h"
@@ -49,6 +50,16 @@ BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*)
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     window->setCentralWidget(area);
     QObject::connect(area, &QMdiArea::subWindowActivated, window, [this](QMdiSubWindow*) { OnChildActivated(); });
+    // The platform's keys of an MDI area: Ctrl+F4 closes the active document
+    // window, Ctrl+F6 goes to the next one and Ctrl+Shift+F6 to the previous.
+    const auto addKey = [window](QKeySequence key, auto action) {
+        QObject::connect(new QShortcut(key, window), &QShortcut::activated, window, action);
+    };
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_F4), [area] {
+        if (QMdiSubWindow* sub = area->activeSubWindow()) sub->close();
+    });
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_F6), [area] { area->activateNextSubWindow(); });
+    addKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), [area] { area->activatePreviousSubWindow(); });
     return TRUE;
 }
 
@@ -106,6 +117,17 @@ void CMDIFrameWnd::OnChildActivated()
     CMDIChildWnd* child = MDIGetActive();
     SetMenuResource(child ? child->GetResourceId() : GetResourceId());
     OnUpdateFrameTitle(TRUE);
+}
+
+void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
+{
+    CMDIChildWnd* child = MDIGetActive();
+    auto* sub = child ? dynamic_cast<QMdiSubWindow*>(WidgetOf(child)) : nullptr;
+    if (sub && sub->isMaximized()) {
+        SetWindowText(m_strTitle);  // the MDI area adds " - [child title]"
+        return;
+    }
+    CFrameWnd::OnUpdateFrameTitle(bAddToTitle);
 }
 
 void CMDIFrameWnd::OnWindowNew()

@@ -21,6 +21,9 @@ public:
     HWND GetMDIClient() const;
     // Follows a change of the active child: menu, title.
     void OnChildActivated();
+    // A maximised child shows its title in the frame's, after the program's
+    // name in brackets, in place of the document name.
+    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
 
     void OnWindowNew();
     void OnMDIWindowCascade();

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QShortcutEvent>
 
 #include "classlib/core/cmdui_internal.h"
 #include "classlib/core/ids.h"
@@ -18,6 +19,17 @@
 namespace {
 
 constexpr char kListProperty[] = "afx_generated";  // recent-file and window-list entries
+
+// A file name or title as menu text: its ampersands are shown, not taken as access keys.
+std::string MenuLiteral(const std::string& text)
+{
+    std::string literal;
+    for (char c : text) {
+        if (c == '&') literal += '&';
+        literal += c;
+    }
+    return literal;
+}
 
 QKeySequence KeyOf(const Accelerator& accel)
 {
@@ -31,9 +43,35 @@ QKeySequence KeyOf(const Accelerator& accel)
     return QKeySequence::fromString(text + name, QKeySequence::PortableText);
 }
 
+// Several menu-bar entries may share an access key (a program's own pop-up
+// and the File menu, say). The key then opens the first of them every time,
+// not whichever the shortcut map's rotation comes to.
+class SharedAccessKeys : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut || !static_cast<QShortcutEvent*>(event)->isAmbiguous()) return false;
+        auto* bar = qobject_cast<QMenuBar*>(watched);
+        if (!bar) return false;
+        const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
+        for (QAction* action : bar->actions()) {
+            if (action->isVisible() && action->isEnabled() && QKeySequence::mnemonic(action->text()) == key) {
+                bar->setActiveAction(action);
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
-FrameUi::FrameUi(CFrameWnd* frame, QMainWindow* window) : m_frame(frame), m_window(window) {}
+FrameUi::FrameUi(CFrameWnd* frame, QMainWindow* window) : m_frame(frame), m_window(window)
+{
+    window->menuBar()->installEventFilter(new SharedAccessKeys(window->menuBar()));
+}
 
 QAction* FrameUi::ListEntry(UINT id, const std::string& text, QMenu* menu)
 {
@@ -124,7 +162,7 @@ void FrameUi::UpdateRecentFiles(QMenu* menu)
     const std::vector<std::string> files = app ? app->GetRecentFileNames() : std::vector<std::string>();
     placeholder->setVisible(files.empty());
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::string text = "&" + std::to_string(i + 1) + " " + files[i];
+        const std::string text = "&" + std::to_string(i + 1) + " " + MenuLiteral(files[i]);
         menu->insertAction(placeholder, ListEntry(ID_FILE_MRU_FIRST + static_cast<UINT>(i), text, menu));
     }
 }
@@ -149,7 +187,7 @@ void FrameUi::UpdateWindowList(QMenu* menu)
     separator->setProperty(kListProperty, true);
     AfxSetActionCommand(separator, AFX_IDM_FIRST_MDICHILD);
     for (std::size_t i = 0; i < children.size(); ++i) {
-        const std::string text = "&" + std::to_string(i + 1) + " " + children[i]->GetWindowText();
+        const std::string text = "&" + std::to_string(i + 1) + " " + MenuLiteral(children[i]->GetWindowText());
         QAction* entry = ListEntry(AFX_IDM_FIRST_MDICHILD + static_cast<UINT>(i), text, menu);
         entry->setCheckable(true);
         entry->setChecked(children[i] == mdiFrame->MDIGetActive());

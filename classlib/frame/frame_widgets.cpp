@@ -27,6 +27,8 @@ MdiChildWindow::MdiChildWindow(CFrameWnd* wnd) : m_wnd(wnd) {}
 
 MdiChildWindow::~MdiChildWindow()
 {
+    // The base's destruction still reports a change of state; the frame is gone by then.
+    disconnect(this, &QMdiSubWindow::windowStateChanged, nullptr, nullptr);
     m_wnd->WidgetDestroyed();
 }
 

@@ -27,9 +27,6 @@ struct CMDITabInfo {
     int m_nTabBorderSize = 1;
 };
 
-// Style bit of a frame whose title puts the document name first.
-constexpr DWORD FWS_PREFIXTITLE = 0x00004000;
-
 // Redraw flags.
 constexpr UINT RDW_INVALIDATE = 0x0001;
 constexpr UINT RDW_ERASE = 0x0004;

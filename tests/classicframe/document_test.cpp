@@ -26,7 +26,7 @@ TEST_F(DocumentTest, SaveWritesAnEmptyFileAndNamesTheDocumentAfterIt)
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path)));
     EXPECT_EQ(QFileInfo(QString::fromStdString(path)).size(), 0);
     EXPECT_EQ(ActiveDocument()->GetTitle(), "filter.dat");
-    EXPECT_EQ(Frame().GetWindowText(), "filter.dat - " + Expected().name);
+    EXPECT_EQ(Frame().GetWindowText(), Expected().name + " - filter.dat");
 
     // File Save of a named document writes it again without asking.
     QFile::resize(QString::fromStdString(path), 5);
@@ -84,6 +84,32 @@ TEST_F(DocumentTest, RecentFilesFillTheFileMenuAndTheSettingsFile)
     Command(ID_FILE_MRU_FIRST + 1);
     Settle();
     EXPECT_EQ(ActiveDocument()->GetTitle(), "d.dat");
+}
+
+TEST_F(DocumentTest, AnAmpersandInAFileNameIsShownNotTakenAsAnAccessKey)
+{
+    QTemporaryDir dir;
+    const std::string path = PathIn(dir, "R&D.dat");
+    ASSERT_TRUE(ActiveDocument()->DoSave(path.c_str()));
+    const std::vector<std::string> fileItems = ItemTexts(OpenMenu("ﾌｧｲﾙ(&F)"));
+    EXPECT_EQ(std::count(fileItems.begin(), fileItems.end(), "&1 " + PathIn(dir, "R&&D.dat")), 1);
+    const std::vector<std::string> windowItems = ItemTexts(OpenMenu("ｳｨﾝﾄﾞｳ(&W)"));
+    EXPECT_EQ(windowItems.back(), "&1 R&&D.dat");
+}
+
+TEST_F(DocumentTest, FileDialogsBelongToTheMainWindow)
+{
+    for (const UINT command : {ID_FILE_SAVE_AS, ID_FILE_OPEN}) {
+        QWidget* owner = nullptr;
+        QMetaObject::invokeMethod(qApp, [&owner] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                owner = dialog->parentWidget();
+                dialog->close();
+            }
+        }, Qt::QueuedConnection);
+        Command(command);
+        EXPECT_EQ(owner, WidgetOf(&Frame())) << command;
+    }
 }
 
 TEST_F(DocumentTest, AMissingRecentFileLeavesTheList)

@@ -4,8 +4,10 @@
 // itself is tested once, on pendrel.
 #include <QAbstractScrollArea>
 #include <QMenuBar>
+#include <QTest>
 #include <QToolBar>
 #include <array>
+#include <map>
 
 #include "classlib/core/ids.h"
 #include "classlib/gdi/metafile_dc.h"
@@ -54,7 +56,7 @@ TEST_F(ProgramTable, RunTimeClassesOfTheShell)
 TEST_F(ProgramTable, TitlesNameDocumentAndProgram)
 {
     const std::string doc = Expected().docTitle;
-    EXPECT_EQ(Frame().GetWindowText(), doc + " - " + Expected().name);
+    EXPECT_EQ(Frame().GetWindowText(), Expected().name + " - " + doc);
     EXPECT_EQ(Frame().MDIGetActive()->GetWindowText(), doc);
 
     Command(ID_WINDOW_NEW);
@@ -124,18 +126,42 @@ TEST_F(ProgramTable, DocumentMenuWhileADocumentIsOpenAndTheShortMenuWithout)
                                         "最新のﾌｧｲﾙ", "-", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}));
 }
 
+TEST_F(ProgramTable, AnAccessKeyOpensTheFirstMenuThatHasIt)
+{
+    QMenuBar* bar = Window().menuBar();
+    std::map<int, std::vector<QAction*>> byKey;  // Alt+letter -> pop-ups, in menu order
+    for (QAction* action : bar->actions()) {
+        const QKeySequence key = QKeySequence::mnemonic(action->text());
+        if (!key.isEmpty() && action->menu()) byKey[key[0].toCombined()].push_back(action);
+    }
+    for (const auto& [key, entries] : byKey) {
+        // From the closed menu bar the key opens the first pop-up that has it, every time.
+        for (int round = 0; round < 2; ++round) {
+            QTest::keyClick(&Window(), QKeyCombination::fromCombined(key).key(), Qt::AltModifier);
+            Settle();
+            EXPECT_EQ(bar->activeAction(), entries.front()) << entries.front()->text().toStdString();
+            while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+            Settle();
+        }
+    }
+}
+
 TEST_F(ProgramTable, AboutBoxWithAndWithoutADocument)
 {
     for (int round = 0; round < 2; ++round) {
         std::string caption;
-        QMetaObject::invokeMethod(qApp, [&caption] {
+        QWidget* owner = nullptr;
+        QMetaObject::invokeMethod(qApp, [&caption, &owner] {
             if (QWidget* dialog = QApplication::activeModalWidget()) {
                 caption = dialog->windowTitle().toStdString();
+                owner = dialog->parentWidget();
                 dialog->close();
             }
         }, Qt::QueuedConnection);
         Command(ID_APP_ABOUT);
         EXPECT_EQ(caption, "ﾊﾞｰｼﾞｮﾝ情報(" + Expected().name + ")");
+        // Without a parent of its own a dialog belongs to the main window (centred on it).
+        EXPECT_EQ(owner, WidgetOf(&Frame()));
         Command(ID_FILE_CLOSE);
         Settle();
     }

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include "classlib/app/cwinapp_internal.h"
@@ -172,6 +173,16 @@ TEST_F(ViewTest, PrintPreviewShowsThePageInsideTheMainWindowUntilClosed)
     EXPECT_EQ(Window().findChild<QPrintPreviewWidget*>(), nullptr);
     EXPECT_TRUE(Window().menuBar()->isEnabled());
     EXPECT_TRUE(WidgetOf(Frame().GetMDIClient())->isVisible());
+
+    // Esc in the preview closes it too.
+    Command(ID_FILE_PRINT_PREVIEW);
+    Settle();
+    ASSERT_TRUE(Frame().IsInPrintPreview());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(Frame().IsInPrintPreview());
 }
 
 }  // namespace

@@ -60,6 +60,29 @@ TEST_F(WindowTest, WindowMenuListsTheOpenWindowsAndArrangesThem)
     EXPECT_NE(subs[0]->pos(), subs[1]->pos());
 }
 
+TEST_F(WindowTest, AMaximisedDocumentWindowIsNamedOnceInTheTitle)
+{
+    const std::string name = Expected().name;
+    const std::string doc = Expected().docTitle;
+    auto* sub = static_cast<QMdiSubWindow*>(WidgetOf(Frame().MDIGetActive()));
+    sub->showMaximized();
+    Settle();
+    EXPECT_EQ(Window().windowTitle().toStdString(), name + " - [" + doc + "]");
+    Command(ID_WINDOW_NEW);
+    Settle();
+    EXPECT_EQ(Window().windowTitle().toStdString(), name + " - [" + doc + ":2]");
+    static_cast<QMdiSubWindow*>(WidgetOf(Frame().MDIGetActive()))->showNormal();
+    Settle();
+    EXPECT_EQ(Window().windowTitle().toStdString(), name + " - " + doc);
+
+    // Closing maximised windows leaves the program's name alone.
+    static_cast<QMdiSubWindow*>(WidgetOf(Frame().MDIGetActive()))->showMaximized();
+    Command(ID_FILE_CLOSE);
+    Settle();
+    EXPECT_TRUE(Frame().MDIChildren().empty());
+    EXPECT_EQ(Window().windowTitle().toStdString(), name);
+}
+
 TEST_F(WindowTest, AcceleratorsSendTheirCommandsWhenEnabled)
 {
     std::map<std::string, QShortcut*> shortcuts;
@@ -76,6 +99,21 @@ TEST_F(WindowTest, AcceleratorsSendTheirCommandsWhenEnabled)
     emit shortcuts["Ctrl+C"]->activated();  // no handler: nothing happens
     Settle();
     EXPECT_EQ(Frame().MDIChildren().size(), 2u);
+
+    // The MDI area's own keys.
+    const std::vector<CMDIChildWnd*> children = Frame().MDIChildren();
+    ASSERT_EQ(shortcuts.count("Ctrl+F6"), 1u);
+    ASSERT_EQ(shortcuts.count("Ctrl+Shift+F6"), 1u);
+    ASSERT_EQ(shortcuts.count("Ctrl+F4"), 1u);
+    emit shortcuts["Ctrl+F6"]->activated();
+    Settle();
+    EXPECT_EQ(Frame().MDIGetActive(), children[0]);
+    emit shortcuts["Ctrl+Shift+F6"]->activated();
+    Settle();
+    EXPECT_EQ(Frame().MDIGetActive(), children[1]);
+    emit shortcuts["Ctrl+F4"]->activated();
+    Settle();
+    EXPECT_EQ(Frame().MDIChildren(), std::vector<CMDIChildWnd*>{children[0]});
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 #include "classlib/res/dialog_template.h"
 #include "classlib/res/resource_building.h"
 #include "classlib/res/resource_set.h"
+#include "classlib/wnd/app_services.h"
 #include "classlib/wnd/cwnd_internal.h"
 #include "run_modal.h"
 
@@ -378,6 +381,32 @@ TEST_F(DialogTest, HandlerMovesTheBarAndAPositionOutsideTheRangeShowsAtTheNearer
     });
 }
 
+TEST_F(DialogTest, ScrollBarThumbIsASquareThatShowsThePosition)
+{
+    RunModal(dlg, [&] {
+        auto* bar = Widget<QScrollBar>(60);
+        CScrollBar* cbar = static_cast<CScrollBar*>(dlg.GetDlgItem(60));
+        cbar->SetScrollRange(0, 1280);
+        const auto thumb = [bar] {
+            QStyleOptionSlider option;
+            option.initFrom(bar);
+            option.orientation = Qt::Horizontal;
+            option.minimum = bar->minimum();
+            option.maximum = bar->maximum();
+            option.sliderPosition = option.sliderValue = bar->value();
+            option.pageStep = bar->pageStep();
+            option.singleStep = bar->singleStep();
+            return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        };
+        cbar->SetScrollPos(0);
+        const QRect left = thumb();
+        EXPECT_EQ(left.width(), bar->height());
+        cbar->SetScrollPos(1280);
+        EXPECT_GE(thumb().left() - left.left(), bar->width() / 4);
+        Click(2);
+    });
+}
+
 TEST_F(DialogTest, WindowTextOfAControlIsItsText)
 {
     RunModal(dlg, [&] {
@@ -461,20 +490,30 @@ TEST_F(DialogTest, MissingTemplateGivesMinusOne)
 
 namespace {
 
-CWnd* g_mainWindow = nullptr;
+// An application object with nothing of its own but a main window.
+class MainWindowApp : public AppServices {
+public:
+    MainWindowApp() : AppServices("test") {}
+    void AddToRecentFileList(const char*) override {}
+    std::vector<std::string> GetRecentFileNames() const override { return {}; }
+    CAppPrinter* GetPrinter() override { return nullptr; }
+    void CloseAllDocuments() override {}
+};
 
-TEST_F(DialogTest, WithoutAParentTheDefaultOwnerOwnsTheDialog)
+TEST_F(DialogTest, WithoutAParentTheMainWindowOwnsTheDialog)
 {
     CWnd mainWindow;
     QWidget mainWidget;  // destroyed first: the window object sees it go
     mainWindow.Attach(HwndOf(&mainWidget));
-    g_mainWindow = &mainWindow;
-    AfxSetDialogOwnerProvider([] { return g_mainWindow; });
-    RunModal(dlg, [&] {
-        EXPECT_EQ(WidgetOf(dlg)->parentWidget(), &mainWidget);
-        Click(2);
-    });
-    AfxSetDialogOwnerProvider(nullptr);
+    {
+        MainWindowApp app;
+        app.m_pMainWnd = &mainWindow;
+        RunModal(dlg, [&] {
+            EXPECT_EQ(WidgetOf(dlg)->parentWidget(), &mainWidget);
+            Click(2);
+        });
+    }
+    // Without an application there is no owner.
     RunModal(dlg, [&] {
         EXPECT_EQ(WidgetOf(dlg)->parentWidget(), nullptr);
         Click(2);

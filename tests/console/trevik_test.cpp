@@ -89,6 +89,14 @@ TEST(TrevikTest, BadInputIsRefusedWithAMessage)
         {std::string("1\0 2\n", 5), "f0: \"1?\" holds a NUL byte"},
         {std::string("1 2 3\0" "4\n", 8), "a real part: \"3?4\" holds a NUL byte"},
         {std::string(10000000, '7'), "\"777777777777777777777777...\" is longer than 256 characters"},
+        {"１ ４\n", "f0: \"１\" is not a number"},
+        {"1 2 \xff\xe3\x81\n", "a real part: \"???\" is not a number"},
+        {[] {
+             std::string text;
+             for (int i = 0; i < 30; i++) text += "あ";
+             return text;
+         }(),
+         "f0: \"ああああああああああああああああああああああああ...\" is not a number"},
     };
     for (const auto& c : cases) {
         const auto result = RunConsoleProgram("trevik", c.input);

@@ -109,16 +109,16 @@ TEST_F(SettingsDialogTest, TypedFrequencyComesBackAsAFloatAndReopensTruncated)
     ASSERT_TRUE(RunSettings([](CDialog1& dlg) {
         Type(dlg, IDC_F1, "53.3");
         EXPECT_EQ(dlg.m_pF1Bar->GetScrollPos(), 530);  // typing does not move the bar
-        Type(dlg, IDC_F2, "200");
+        Type(dlg, IDC_F2, "3e38");
         Click(dlg, 1);
     }));
     EXPECT_EQ(view.f1, 53.29999923706055);
-    EXPECT_EQ(view.f2, 200.0);
+    EXPECT_EQ(view.f2, static_cast<double>(3e38f));
     RunSettings([](CDialog1& dlg) {
         EXPECT_EQ(Text(dlg, IDC_F1), "53.3");
         EXPECT_EQ(dlg.m_pF1Bar->GetScrollPos(), 532);
-        EXPECT_EQ(Text(dlg, IDC_F2), "200");
-        EXPECT_EQ(dlg.m_pF2Bar->GetScrollPos(), 1280);  // 2000 shown at the right end
+        EXPECT_EQ(Text(dlg, IDC_F2), "3e+38");
+        EXPECT_EQ(dlg.m_pF2Bar->GetScrollPos(), 1280);  // far beyond the range: shown at the right end
         Click(dlg, 2);
     });
 }
