@@ -10,6 +10,7 @@
 
 #include "classlib/app/cwinapp.h"
 #include "classlib/app/display_check.h"
+#include "classlib/frame/menu_mark_style.h"
 #include "classlib/app/translations.h"
 #include "classlib/wnd/modal_loop.h"
 #include "classlib/wnd/test_probe.h"
@@ -63,6 +64,7 @@ bool AfxStartApplication(CWinApp* app, const std::vector<std::string>& arguments
 {
     AfxTrackKeyLocks();
     AfxInstallToolkitTranslations();
+    AfxInstallMenuMarkStyle();
     if (!app->InitApplication()) return false;
     if (app->m_pszAppName.empty()) {
         const std::string* title = AfxGetResourceSet().FindString(AFX_IDS_APP_TITLE);

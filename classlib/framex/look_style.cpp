@@ -89,34 +89,6 @@ void FillPath(QPainter* painter, const QPainterPath& path, const QBrush& fill, c
     painter->restore();
 }
 
-// The mark of a checked menu item, centred in `rect`: a check mark seven
-// pixels wide and three thick, or for an exclusive item a round dot, as the
-// native menus draw them (no box around either).
-void DrawMenuMark(QPainter* painter, const QRect& rect, bool exclusive, const QColor& color)
-{
-    const int unit = std::max(1, std::min(rect.width(), rect.height()) / 12);
-    const QPoint origin = rect.center() - QPoint(3 * unit, 3 * unit);
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(color);
-    if (exclusive) {
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->drawEllipse(QRectF(origin.x(), origin.y(), 6 * unit, 6 * unit));
-    } else {
-        for (int x = 0; x < 7; ++x) {
-            const int top = x <= 2 ? 2 + x : 6 - x;
-            painter->fillRect(origin.x() + x * unit, origin.y() + top * unit, unit, 3 * unit, color);
-        }
-    }
-    painter->restore();
-}
-
-QColor MarkColor(const QStyleOption& option)
-{
-    return option.palette.color((option.state & QStyle::State_Enabled) ? QPalette::Active : QPalette::Disabled,
-                                QPalette::ButtonText);
-}
-
 }  // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b)
@@ -177,7 +149,7 @@ QPalette LookPalette(const LookColors& colors)
 }
 
 LookStyle::LookStyle(QStyle* base, const LookColors& colors, bool bEtched)
-    : QProxyStyle(base), m_colors(colors), m_palette(LookPalette(colors)), m_bEtched(bEtched)
+    : MenuMarkStyle(base), m_colors(colors), m_palette(LookPalette(colors)), m_bEtched(bEtched)
 {
 }
 
@@ -292,18 +264,6 @@ void LookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         DrawMenuGutter(painter, QRect(inner.left(), inner.top(), strip, inner.height()));
         return;
     }
-    // Fusion draws a menu's check items as check boxes, Windows its radio items
-    // as check marks; every look draws the native marks instead.
-    if (element == PE_IndicatorCheckBox && qobject_cast<const QMenu*>(widget)) {
-        if (option->state & State_On) DrawMenuMark(painter, option->rect, false, MarkColor(*option));
-        return;
-    }
-    if (element == PE_IndicatorMenuCheckMark) {
-        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-        DrawMenuMark(painter, option->rect, item && item->checkType == QStyleOptionMenuItem::Exclusive,
-                     MarkColor(*option));
-        return;
-    }
     if (element == PE_IndicatorBranch) {
         // On the base of a tree, in the tree's text colour.
         QStyleOption onBase(*option);
@@ -314,7 +274,7 @@ void LookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         QProxyStyle::drawPrimitive(element, &onBase, painter, widget);
         return;
     }
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    MenuMarkStyle::drawPrimitive(element, option, painter, widget);
 }
 
 QIcon LookStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const

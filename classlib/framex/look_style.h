@@ -5,8 +5,7 @@
 // captions and tabs in its own way over a Qt base style, with the look's palette.
 #include <QColor>
 #include <QPalette>
-#include <QProxyStyle>
-
+#include "classlib/frame/menu_mark_style.h"
 #include "classlib/framex/visual_manager.h"
 
 using LookFamily = CMFCVisualManager::Family;
@@ -35,7 +34,7 @@ QColor Mix(const QColor& a, const QColor& b, double amount);
 // Every role of every colour group; disabled text is greyed toward its background.
 QPalette LookPalette(const LookColors& colors);
 
-class LookStyle : public QProxyStyle {
+class LookStyle : public MenuMarkStyle {
 public:
     // bEtched: greyed text drawn engraved, with a light shadow.
     LookStyle(QStyle* base, const LookColors& colors, bool bEtched = false);

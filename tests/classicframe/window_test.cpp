@@ -6,6 +6,7 @@
 #include "classlib/core/ids.h"
 #include "classlib/wnd/cwnd_internal.h"
 #include "shell_fixture.h"
+#include "support/menu_marks.h"
 #include "support/window_icons.h"
 
 namespace {
@@ -39,6 +40,11 @@ TEST_F(WindowTest, StandardDialogsSpeakJapanese)
 {
     EXPECT_EQ(QCoreApplication::translate("QPrintPreviewDialog", "Print Preview").toStdString(), "印刷のプレビュー");
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As").toStdString(), "名前を付けて保存");
+}
+
+TEST_F(WindowTest, CheckedMenuItemsShowABareMark)
+{
+    EXPECT_EQ(MenuMarkFault(), "");
 }
 
 TEST_F(WindowTest, WindowMenuListsTheOpenWindowsAndArrangesThem)

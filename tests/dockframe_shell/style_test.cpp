@@ -1,6 +1,5 @@
 // Visual styles: commands 205 to 219, the radio marks, "ApplicationLook",
 // readable and greyed texts in every look, and each family's own drawing.
-#include <QActionGroup>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
@@ -10,13 +9,13 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <functional>
 #include <set>
 
 #include "classlib/framex/visual_manager.h"
 #include "dock_fixture.h"
+#include "support/menu_marks.h"
 
 namespace {
 
@@ -267,93 +266,11 @@ TEST_F(StyleTest, DisabledItemsAreGreyedInEveryLook)
     }
 }
 
-// The pixels of item `row` that differ clearly from the middle line of the
-// plain item 0: the item's mark, when the items' texts are blank.
-std::vector<QPoint> MarkOf(const QImage& shown, const QMenu& menu, int row)
-{
-    const QList<QAction*> items = menu.actions();
-    const int plain = menu.actionGeometry(items.at(0)).center().y();
-    const QRect rect = menu.actionGeometry(items.at(row));
-    std::vector<QPoint> mark;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            const QColor a = shown.pixelColor(x, y);
-            const QColor b = shown.pixelColor(x, plain);
-            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 96) {
-                mark.push_back(QPoint(x, y));
-            }
-        }
-    }
-    return mark;
-}
-
-// Whether the mark encloses pixels it does not ink, as a box does: the
-// space round the mark is filled from outside, and any blank pixel left over
-// lies inside.
-bool EnclosesSpace(const std::vector<QPoint>& mark)
-{
-    QRect bounds;
-    for (const QPoint& p : mark) bounds |= QRect(p, QSize(1, 1));
-    bounds.adjust(-1, -1, 1, 1);
-    std::set<std::pair<int, int>> ink;
-    for (const QPoint& p : mark) ink.insert({p.x(), p.y()});
-    std::set<std::pair<int, int>> outside = {{bounds.left(), bounds.top()}};
-    std::vector<std::pair<int, int>> todo(outside.begin(), outside.end());
-    while (!todo.empty()) {
-        const auto [x, y] = todo.back();
-        todo.pop_back();
-        for (const auto& [nx, ny] :
-             {std::pair{x - 1, y}, std::pair{x + 1, y}, std::pair{x, y - 1}, std::pair{x, y + 1}}) {
-            if (!bounds.contains(nx, ny) || ink.count({nx, ny}) || !outside.insert({nx, ny}).second) continue;
-            todo.push_back({nx, ny});
-        }
-    }
-    return static_cast<int>(ink.size() + outside.size()) < bounds.width() * bounds.height();
-}
-
-// A round dot is its own mirror image; a check mark is not.
-bool MirrorSymmetric(const std::vector<QPoint>& mark)
-{
-    std::set<std::pair<int, int>> points;
-    int left = INT_MAX, right = INT_MIN;
-    for (const QPoint& p : mark) {
-        points.insert({p.x(), p.y()});
-        left = std::min(left, p.x());
-        right = std::max(right, p.x());
-    }
-    return std::all_of(mark.begin(), mark.end(),
-                       [&](const QPoint& p) { return points.count({left + right - p.x(), p.y()}) != 0; });
-}
-
 TEST_F(StyleTest, CheckedMenuItemsShowABareMarkInEveryLook)
 {
     for (const UINT id : AllLooks()) {
         Command(id);
-        QMenu menu;
-        menu.addAction(" ");
-        const auto add = [&menu](bool exclusive, bool checked) {
-            QAction* item = menu.addAction(" ");
-            if (exclusive) (new QActionGroup(item))->addAction(item);  // exclusive by default
-            item->setCheckable(true);
-            item->setChecked(checked);
-        };
-        add(false, true);   // 1: a check mark
-        add(false, false);  // 2: nothing
-        add(true, true);    // 3: a radio dot
-        add(true, false);   // 4: nothing
-        menu.addAction(" ");  // keeps the items above off the menu's lower edge
-        menu.adjustSize();
-        const QImage shown = menu.grab().toImage();
-        const std::vector<QPoint> check = MarkOf(shown, menu, 1);
-        const std::vector<QPoint> dot = MarkOf(shown, menu, 3);
-        ASSERT_FALSE(check.empty()) << "look " << id;
-        ASSERT_FALSE(dot.empty()) << "look " << id;
-        EXPECT_FALSE(EnclosesSpace(check)) << "look " << id;
-        EXPECT_FALSE(EnclosesSpace(dot)) << "look " << id;
-        EXPECT_FALSE(MirrorSymmetric(check)) << "look " << id;
-        EXPECT_TRUE(MirrorSymmetric(dot)) << "look " << id;
-        EXPECT_TRUE(MarkOf(shown, menu, 2).empty()) << "look " << id;
-        EXPECT_TRUE(MarkOf(shown, menu, 4).empty()) << "look " << id;
+        EXPECT_EQ(MenuMarkFault(), "") << "look " << id;
     }
 }
 
