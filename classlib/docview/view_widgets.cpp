@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "classlib/docview/cview.h"
 #include "classlib/gdi/painter_dc.h"
@@ -59,6 +60,14 @@ void ScrollViewWidget::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     m_view->SendMessage(WM_SIZE, 0, (static_cast<LPARAM>(viewport()->height()) << 16) | viewport()->width());
+}
+
+void ScrollViewWidget::wheelEvent(QWheelEvent* event)
+{
+    QAbstractScrollArea::wheelEvent(event);
+    // At the end of its range the view keeps the wheel: it never scrolls the
+    // windows around it (an MDI area).
+    event->accept();
 }
 
 void ScrollViewWidget::scrollContentsBy(int, int)

@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QImage>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "classlib/frame/cdoctemplate.h"
@@ -68,6 +69,25 @@ TEST(ScrollView, OriginFollowsTheScrollPosition)
     EXPECT_EQ(page.cx, 250);
     EXPECT_EQ(line.cy, 15);
     frame->DestroyWindow();  // the frame and its view delete themselves
+}
+
+TEST(ScrollView, TheWheelAtTheTopStaysWithTheView)
+{
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(BoxView);
+    auto* frame = new ViewFrame;
+    ASSERT_TRUE(frame->LoadFrame(0, WS_OVERLAPPEDWINDOW, nullptr, &context));
+    auto* view = static_cast<BoxView*>(frame->GetActiveView());
+    view->SetScrollSizes(MM_TEXT, SIZE{2000, 1500});
+    QWidget* area = static_cast<QAbstractScrollArea*>(WidgetOf(view))->viewport();
+    const QPointF at(10, 10);
+    QWheelEvent up(at, area->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    up.ignore();
+    QCoreApplication::sendEvent(area, &up);
+    EXPECT_TRUE(up.isAccepted());  // not handed on to the windows around the view
+    EXPECT_EQ(view->GetScrollPosition().y, 0);
+    frame->DestroyWindow();
 }
 
 }  // namespace
