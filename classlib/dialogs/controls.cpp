@@ -1,11 +1,14 @@
 #include "classlib/dialogs/controls.h"
 
 #include <QAbstractButton>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 
 #include "classlib/dialogs/dialog_widgets.h"
+#include "classlib/res/dialog_template.h"
+#include "classlib/wnd/context_menu.h"
 #include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CButton, CWnd)
@@ -36,6 +39,17 @@ int FindPrefix(const QListWidget* list, int nStartAfter, const std::string& text
     }
     return -1;
 }
+
+class ListWidget : public QListWidget {
+public:
+    ListWidget(CListBox* list, QWidget* parent) : QListWidget(parent), m_list(list) {}
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override { AfxSendContextMenu(*m_list, *m_list, *event); }
+
+private:
+    CListBox* m_list;
+};
 
 }  // namespace
 
@@ -116,6 +130,22 @@ int CComboBox::SelectString(int nStartAfter, const std::string& text)
 {
     const int index = FindString(nStartAfter, text);
     return index == CB_ERR ? CB_ERR : SetCurSel(index);
+}
+
+BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    QWidget* parent = ClientWidgetOf(pParentWnd);
+    if (WidgetOf(this) || !parent) return FALSE;
+    WatchContextMenuKeys();
+    auto* widget = new ListWidget(this, parent);
+    widget->setHorizontalScrollBarPolicy((dwStyle & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    widget->setVerticalScrollBarPolicy((dwStyle & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    widget->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    widget->setVisible((dwStyle & WS_VISIBLE) != 0);
+    SetHorizontalExtent(0);
+    SetDlgCtrlID(static_cast<int>(nID));
+    Attach(HwndOf(widget));
+    return TRUE;
 }
 
 int CListBox::AddString(const std::string& text)

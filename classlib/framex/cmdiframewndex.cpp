@@ -30,7 +30,7 @@
 #include "classlib/framex/visual_manager.h"
 #include "classlib/framex/windows_dialog.h"
 #include "classlib/panes/cdockablepane.h"
-#include "classlib/panes/context_menu.h"
+#include "classlib/wnd/context_menu.h"
 #include "classlib/panes/pane_widgets.h"
 #include "classlib/res/resource_image.h"
 #include "classlib/wnd/cwnd_internal.h"

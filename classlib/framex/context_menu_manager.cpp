@@ -8,7 +8,7 @@
 #include "classlib/frame/cframewnd.h"
 #include "classlib/frame/menu_builder.h"
 #include "classlib/framex/command_images.h"
-#include "classlib/panes/context_menu.h"
+#include "classlib/wnd/context_menu.h"
 #include "classlib/res/resource_set.h"
 #include "classlib/wnd/cwnd_internal.h"
 

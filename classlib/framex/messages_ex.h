@@ -2,7 +2,7 @@
 
 #include "classlib/core/msgmap.h"
 #include "classlib/core/types.h"
-#include "classlib/panes/pane_messages.h"
+#include "classlib/wnd/window_messages.h"
 
 // Window messages of the docking frame and its views beyond those of the
 // panes, and their map entries.

@@ -6,7 +6,7 @@
 #include "classlib/docview/cview.h"
 #include "classlib/docview/view_widgets.h"
 #include "classlib/framex/messages_ex.h"
-#include "classlib/panes/context_menu.h"
+#include "classlib/wnd/context_menu.h"
 #include "classlib/wnd/cwnd_internal.h"
 
 namespace {

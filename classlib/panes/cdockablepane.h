@@ -3,7 +3,7 @@
 #include <string>
 
 #include "classlib/frame/cframewnd.h"
-#include "classlib/panes/pane_messages.h"
+#include "classlib/wnd/window_messages.h"
 #include "classlib/wnd/cwnd.h"
 
 

@@ -9,7 +9,7 @@
 
 #include "classlib/panes/cimagelist.h"
 #include "classlib/panes/cimagelist_internal.h"
-#include "classlib/panes/context_menu.h"
+#include "classlib/wnd/context_menu.h"
 #include "classlib/wnd/cwnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)

@@ -5,7 +5,7 @@
 #include <QResizeEvent>
 
 #include "classlib/panes/cdockablepane.h"
-#include "classlib/panes/context_menu.h"
+#include "classlib/wnd/context_menu.h"
 #include "classlib/panes/pane_caption.h"
 #include "classlib/wnd/cwnd_internal.h"
 

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "classlib/core/ids.h"
+#include "classlib/dialogs/controls.h"
 #include "classlib/framex/cmdiframewndex.h"
 #include "classlib/panes/global_data.h"
-#include "classlib/panes/list_box_ex.h"
+#include "classlib/res/dialog_template.h"
 #include "classlib/res/resource_set.h"
 #include "classlib/wnd/client_dc.h"
 #include "dockframe/panes/pane_popup_menu.h"

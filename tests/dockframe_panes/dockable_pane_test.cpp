@@ -5,7 +5,7 @@
 
 #include "classlib/core/cmdui.h"
 #include "classlib/panes/cdockablepane.h"
-#include "classlib/panes/list_box_ex.h"
+#include "classlib/dialogs/controls.h"
 #include "classlib/panes/pane_widgets.h"
 #include "classlib/wnd/cwnd_internal.h"
 #include "pane_fixture.h"

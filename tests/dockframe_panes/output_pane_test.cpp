@@ -13,7 +13,7 @@
 
 #include "classlib/framex/cmdiframewndex.h"
 #include "classlib/panes/global_data.h"
-#include "classlib/panes/list_box_ex.h"
+#include "classlib/dialogs/controls.h"
 #include "classlib/wnd/client_dc.h"
 #include "classlib/wnd/cwnd_internal.h"
 #include "dockframe/panes/output_wnd.h"

@@ -6,7 +6,7 @@
 #include "classlib/frame/menu_builder.h"
 #include "classlib/framex/command_images.h"
 #include "classlib/framex/command_manager.h"
-#include "classlib/panes/pane_messages.h"
+#include "classlib/wnd/window_messages.h"
 #include "dock_fixture.h"
 
 namespace {

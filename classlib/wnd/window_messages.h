@@ -5,8 +5,8 @@
 #include "classlib/core/msgmap.h"
 #include "classlib/core/types.h"
 
-// Window messages of the docking panes and their controls, with the message
-// map entries and thunks that bind them.
+// Window messages of windows and their controls (focus, settings, context
+// menus, paint), with the message map entries and thunks that bind them.
 
 class CWnd;
 

@@ -1,4 +1,4 @@
-#include "classlib/panes/context_menu.h"
+#include "classlib/wnd/context_menu.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
-#include "classlib/panes/pane_messages.h"
+#include "classlib/wnd/window_messages.h"
 #include "classlib/wnd/cwnd.h"
 
 namespace {
