@@ -47,6 +47,12 @@ std::vector<CWnd*> ChildWindowsOf(const QWidget* area, const CWnd* parent)
     return children;
 }
 
+// The client area of a window that has its window, else nullptr.
+QWidget* OpenClientArea(const CWnd& wnd)
+{
+    return wnd.GetSafeHwnd() ? ClientWidgetOf(wnd) : nullptr;
+}
+
 // A child window as the element of its control id: the update enables or disables it.
 class WindowCmdUI : public CCmdUI {
 public:
@@ -189,7 +195,7 @@ void CWnd::GetWindowRect(LPRECT lpRect) const
 void CWnd::GetClientRect(LPRECT lpRect) const
 {
     *lpRect = RECT{};
-    if (const QWidget* client = m_hWnd ? ClientWidgetOf(*this) : nullptr) {
+    if (const QWidget* client = OpenClientArea(*this)) {
         lpRect->right = client->width();
         lpRect->bottom = client->height();
     }
@@ -197,7 +203,7 @@ void CWnd::GetClientRect(LPRECT lpRect) const
 
 void CWnd::ScreenToClient(POINT* lpPoint) const
 {
-    const QWidget* client = m_hWnd ? ClientWidgetOf(*this) : nullptr;
+    const QWidget* client = OpenClientArea(*this);
     if (!client) return;
     const QPoint local = client->mapFromGlobal(QPoint(lpPoint->x, lpPoint->y));
     lpPoint->x = local.x();
@@ -206,7 +212,7 @@ void CWnd::ScreenToClient(POINT* lpPoint) const
 
 void CWnd::ClientToScreen(POINT* lpPoint) const
 {
-    const QWidget* client = m_hWnd ? ClientWidgetOf(*this) : nullptr;
+    const QWidget* client = OpenClientArea(*this);
     if (!client) return;
     const QPoint screen = client->mapToGlobal(QPoint(lpPoint->x, lpPoint->y));
     lpPoint->x = screen.x();
@@ -231,7 +237,7 @@ int CWnd::SetDlgCtrlID(int nID)
 
 void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
 {
-    const QWidget* client = m_hWnd ? ClientWidgetOf(*this) : nullptr;
+    const QWidget* client = OpenClientArea(*this);
     if (!client) return;
     for (CWnd* child : ChildWindowsOf(client, this)) {
         const UINT id = child->GetDlgCtrlID();
@@ -243,7 +249,7 @@ void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
 
 void CWnd::SetFocus()
 {
-    if (QWidget* client = m_hWnd ? ClientWidgetOf(*this) : nullptr) client->setFocus(Qt::OtherFocusReason);
+    if (QWidget* client = OpenClientArea(*this)) client->setFocus(Qt::OtherFocusReason);
 }
 
 void CWnd::SetFont(CFont* pFont, BOOL bRedraw)
